@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# What the scripts beside this file share.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { printf '== %s\n' "$*" >&2; }
+
+# install_packages SECTION...: installs what is missing of those sections of packages.txt.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    say "This is not Debian: see scripts/packages.txt for what has to be installed."
+    return
+  fi
+  local line section missing=() as_root=()
+  while read -r line; do
+    case $line in
+      '' | '#'*) ;;
+      '['*']') section=${line:1:-1} ;;
+      *)
+        if [[ " $* " == *" $section "* && $(dpkg-query -W -f '${db:Status-Status}' "$line" 2>/dev/null) != installed* ]]; then
+          missing+=("$line")
+        fi
+        ;;
+    esac
+  done <"$root/scripts/packages.txt"
+  ((${#missing[@]})) || return 0
+
+  say "Installing the missing packages: ${missing[*]}"
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { say "That needs root, and there is no sudo."; exit 1; }
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [CMAKE OPTION...]: configures and builds all of a preset.
+build() {
+  say "Building the $1 preset (the first time takes some minutes)"
+  (cd "$root" && cmake --preset "$@" --log-level=WARNING >/dev/null && cmake --build --preset "$1")
+}
