@@ -46,6 +46,8 @@ struct Job {
   // for files in between. Throws on failure. If absent, the recipe itself is the result.
   std::function<void(const std::string& recipe, const std::filesystem::path& file)> run = {};
   std::vector<Reference> references = {};
+  // What others may refer to inside the result, each as "path#name".
+  std::vector<std::string> parts = {};
 };
 
 }  // namespace sb::bake
