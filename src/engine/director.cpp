@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/net/http_client.h"
+
 namespace sb {
 namespace {
 
@@ -40,6 +42,7 @@ void Director::stopAnimation() {
 
 void Director::step() {
   if (!animating_) return;
+  HttpClient::getInstance().poll();
 
   busyNodes_.clear();
   if (scene_) {

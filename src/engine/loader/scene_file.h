@@ -21,8 +21,8 @@ struct Playback {
   float speed = 1;
 };
 
-/// The file's timeline as an action, to be run on any node that was loaded from that file. A timeline that starts on
-/// a node takes over from the one that was playing there. If the file or the range is absent, it does nothing.
+/// The file's timeline as an action, to be run on any node that was loaded from that file. If the file or the
+/// range is absent, it does nothing.
 Action timeline(const std::string& path, const Playback& playback = {});
 
 }  // namespace sb
