@@ -15,6 +15,9 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
+  /// Whether more than one `Ref` points to it.
+  bool isShared() const { return references_ > 1; }
+
  protected:
   Object() = default;
 

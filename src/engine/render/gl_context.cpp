@@ -1,0 +1,70 @@
+#include "engine/render/gl_context.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace sb {
+namespace {
+
+constexpr char kOffscreenDriver[] = "offscreen";
+
+[[noreturn]] void fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void startVideo(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+
+  // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!chosen && (driver == kOffscreenDriver || driver == "dummy")) {
+    throw std::runtime_error("cannot open the display: there is none");
+  }
+}
+
+void request(const SurfaceFormat& format) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
+}
+
+}  // namespace
+
+GlContext::GlContext(const Options& options)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  startVideo(options.offscreen);
+  request(options.format);
+  const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, SDL_WINDOW_OPENGL | kind));
+  if (!window_) fail("cannot open a window");
+  context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) fail("cannot start OpenGL ES 2.0");
+  // Not every driver can wait for the display, so the frame loop keeps its own time as well.
+  if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+}
+
+PixelRect GlContext::surface() const {
+  PixelRect surface;
+  SDL_GL_GetDrawableSize(window_.get(), &surface.width, &surface.height);
+  return surface;
+}
+
+void GlContext::present() {
+  SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace sb

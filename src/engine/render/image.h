@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace sb {
+
+/// A block of whole pixels. In an image, y counts rows from the top.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory: four bytes a pixel (red, green, blue, straight alpha), rows from the top.
+class Image {
+ public:
+  static constexpr int kBytesPerPixel = 4;
+  /// A file that claims a longer side is refused before any memory is set aside for it.
+  static constexpr int kMaxSide = 4096;
+
+  Image() = default;
+  /// A fully transparent image.
+  Image(int width, int height);
+
+  /// Decodes a PNG or a JPEG, whichever the bytes are. Nothing if they are neither, damaged or too large.
+  static std::optional<Image> decode(std::string_view bytes);
+  /// Decodes a resource or, given a full path, any file. A failure is recorded as a missing resource.
+  static std::optional<Image> load(std::string_view path);
+
+  /// Replaces the file in one step. False if it could not be written.
+  [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return bytes_.empty(); }
+  bool contains(int x, int row) const { return x >= 0 && x < width_ && row >= 0 && row < height_; }
+
+  std::span<std::uint8_t> bytes() { return bytes_; }
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+  /// The four bytes of a pixel that the image contains.
+  std::span<std::uint8_t, kBytesPerPixel> pixel(int x, int row) {
+    return bytes().subspan(offset(x, row)).first<kBytesPerPixel>();
+  }
+  std::span<const std::uint8_t, kBytesPerPixel> pixel(int x, int row) const {
+    return bytes().subspan(offset(x, row)).first<kBytesPerPixel>();
+  }
+  std::uint8_t alpha(int x, int row) const { return pixel(x, row)[3]; }
+
+  /// The smallest block that holds every pixel that is not fully transparent.
+  PixelRect visibleBounds() const;
+
+  void flipRows();
+  /// Turns pixels that were drawn with premultiplied alpha into the straight ones that an image holds.
+  void unpremultiply();
+
+  bool operator==(const Image&) const = default;
+
+ private:
+  std::size_t offset(int x, int row) const { return (static_cast<std::size_t>(row) * width_ + x) * kBytesPerPixel; }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace sb

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace sb {
+
+enum class Blend { Normal, Add };
+
+/// How a picture's pixels meet those below.
+struct Paint {
+  Color tint = kWhite;
+  /// From 0 to 1.
+  float opacity = 1;
+  Blend blend = Blend::Normal;
+};
+
+}  // namespace sb

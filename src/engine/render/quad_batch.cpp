@@ -1,0 +1,107 @@
+#include "engine/render/quad_batch.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+
+namespace sb {
+namespace {
+
+constexpr std::size_t kMaxQuads = 8192;
+constexpr std::array<std::uint16_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+enum Attribute : GLuint { kPosition, kTexel, kTint };
+
+constexpr char kVertexShader[] = R"(
+  attribute vec4 position;
+  attribute vec2 cornerTexel;
+  attribute vec4 cornerTint;
+  varying vec2 texel;
+  varying vec4 tint;
+  void main() {
+    gl_Position = position;
+    texel = cornerTexel;
+    tint = cornerTint;
+  })";
+
+constexpr char kFragmentShader[] = R"(
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  precision highp float;
+  #else
+  precision mediump float;
+  #endif
+  uniform sampler2D picture;
+  varying vec2 texel;
+  varying vec4 tint;
+  void main() {
+    gl_FragColor = texture2D(picture, texel) * tint;
+  })";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kTexel, "cornerTexel");
+  glBindAttribLocation(program, kTint, "cornerTint");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) throw std::runtime_error("the OpenGL ES driver cannot build the sprite shader");
+  return program;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+  // Never more than this, so the addresses that OpenGL is given below stay good.
+  quads_.resize(kMaxQuads);
+  for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
+    for (const std::uint16_t corner : kQuadIndices) indices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+  }
+
+  glUseProgram(buildProgram());
+  const Vertex& first = quads_.front().front();
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+  glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+  glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
+  for (const GLuint attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  quads_.clear();
+}
+
+void QuadBatch::add(Texture& texture, const Quad& quad) {
+  if (texture_.get() != &texture || quads_.size() == kMaxQuads) {
+    flush();
+    texture_ = Ref<Texture>(&texture);
+  }
+  translucent_ = translucent_ || !texture.isOpaque() || alphaOf(quad.front().tint) < 255;
+  quads_.push_back(quad);
+}
+
+void QuadBatch::flush() {
+  if (quads_.empty()) return;
+  texture_->bind();
+  if (translucent_) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                 indices_.data());
+  ++drawCalls_;
+  quads_.clear();
+  texture_ = nullptr;
+  translucent_ = false;
+}
+
+}  // namespace sb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/render/packed_pixel.h"
+#include "engine/render/texture.h"
+
+namespace sb {
+
+/// Gathers the quads that follow each other on one texture and gives them to OpenGL in one draw call.
+class QuadBatch {
+ public:
+  struct Vertex {
+    /// From -1 to 1 across the viewport.
+    Vec2 position;
+    Vec2 texel;
+    /// Premultiplied. With an alpha of 0 the quad is added to what lies below.
+    PackedPixel tint;
+  };
+  /// The corners, in order round the edge.
+  using Quad = std::array<Vertex, 4>;
+
+  /// Needs a current context.
+  QuadBatch();
+
+  void add(Texture& texture, const Quad& quad);
+  void flush();
+
+  /// Since the batch was made.
+  std::uint64_t drawCalls() const { return drawCalls_; }
+
+ private:
+  std::vector<Quad> quads_;
+  std::vector<std::uint16_t> indices_;
+  Ref<Texture> texture_;
+  bool translucent_ = false;
+  std::uint64_t drawCalls_ = 0;
+};
+
+}  // namespace sb

@@ -1,0 +1,153 @@
+#include "engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/common.hpp>
+
+#include "engine/render/gl_context.h"
+
+namespace sb {
+namespace {
+
+std::array<Vec2, 4> cornersOf(const Rect& box) {
+  return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+}
+
+// The block that a texture keeps, in fractions of its picture from the bottom-left corner.
+Rect keptPart(const Texture& texture) {
+  const PixelRect& kept = texture.kept();
+  const Size size = texture.size();
+  return {kept.x / size.width, 1 - (kept.y + kept.height) / size.height, (kept.x + kept.width) / size.width,
+          1 - kept.y / size.height};
+}
+
+PackedPixel pack(const Paint& paint) {
+  const auto alpha = static_cast<std::uint8_t>(std::clamp(paint.opacity, 0.0f, 1.0f) * 255 + 0.5f);
+  return packPixel(multiplyBytes(paint.tint.r, alpha), multiplyBytes(paint.tint.g, alpha),
+                   multiplyBytes(paint.tint.b, alpha), paint.blend == Blend::Add ? 0 : alpha);
+}
+
+}  // namespace
+
+Renderer& Renderer::getInstance() {
+  static auto* const renderer = [] {
+    if (glGetString(GL_VERSION) == nullptr) {
+      [[maybe_unused]] static auto* const context = new GlContext({.offscreen = true});
+    }
+    return new Renderer;
+  }();
+  return *renderer;
+}
+
+Renderer::Renderer() {
+  glGenFramebuffers(1, &framebuffer_);
+}
+
+void Renderer::beginFrame(const Viewport& viewport) {
+  use(surfaceOf(nullptr, viewport));
+  drawCallsBeforeFrame_ = batch_.drawCalls();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::endFrame() {
+  batch_.flush();
+}
+
+void Renderer::finish() {
+  batch_.flush();
+  glFinish();
+}
+
+void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow, const Paint& paint, const Rect& part) {
+  const PackedPixel tint = pack(paint);
+  if (tint == 0 || texture.kept().empty() || &texture == surface_.target) return;
+  const Rect kept = keptPart(texture);
+  const Rect shown = kept.intersection(part);
+  const Affine fractionsToWindow =
+      toWindow * Affine{{place.width(), 0}, {0, place.height()}, {place.left, place.bottom}};
+  if (shown.isEmpty() || fractionsToWindow.apply(shown).intersection(surface_.clip).isEmpty()) return;
+
+  // Textures hold their top row first, so one that is drawn into is drawn upside down.
+  const Vec2 up(1, surface_.target ? -1 : 1);
+  const Vec2 center = surface_.viewport.points().center();
+  QuadBatch::Quad quad;
+  std::ranges::transform(cornersOf(shown), quad.begin(), [&](Vec2 corner) {
+    const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
+    return QuadBatch::Vertex{(fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, tint};
+  });
+  batch_.add(texture, quad);
+}
+
+void Renderer::clear(Texture& target) {
+  drawInto(target, target.size(), [] {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  });
+}
+
+Image Renderer::read(Texture& target) {
+  Image image;
+  drawInto(target, target.size(), [&] { image = readSurface(); });
+  return image;
+}
+
+Image Renderer::readFrame() {
+  Image image = readSurface();
+  image.flipRows();
+  return image;
+}
+
+Image Renderer::readSurface() {
+  batch_.flush();
+  const PixelRect& pixels = surface_.viewport.pixels();
+  Image image(pixels.width, pixels.height);
+  glReadPixels(pixels.x, pixels.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+  image.unpremultiply();
+  return image;
+}
+
+Renderer::Surface Renderer::surfaceOf(Texture* target, const Viewport& viewport) {
+  return {target, viewport, Rect::of(viewport.points())};
+}
+
+Renderer::Surface Renderer::surfaceOf(Texture& target, Size points) {
+  return surfaceOf(&target, Viewport(points, target.kept()));
+}
+
+Renderer::Surface Renderer::clippedSurface(const Rect& area) const {
+  const Rect clip = area.intersection(surface_.clip);
+  return {surface_.target, surface_.viewport, clip.isEmpty() ? Rect{} : clip};
+}
+
+void Renderer::use(const Surface& surface) {
+  batch_.flush();
+  if (surface.target != surface_.target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // Detached when done with, or the driver would keep its pixels after the texture is gone.
+    const GLuint name = surface.target ? surface.target->bind() : 0;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    if (!surface.target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  surface_ = surface;
+
+  // OpenGL counts the window's rows from the bottom, which is the same thing for a centred viewport.
+  const PixelRect& pixels = surface.viewport.pixels();
+  glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+
+  const Size points = surface.viewport.points();
+  if (surface.clip == Rect::of(points)) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const Vec2 scale = Vec2(pixels.width / points.width, pixels.height / points.height);
+  const glm::ivec2 low = glm::round(Vec2(surface.clip.left, surface.clip.bottom) * scale);
+  const glm::ivec2 high = glm::round(Vec2(surface.clip.right, surface.clip.top) * scale);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixels.x + low.x, pixels.y + (surface.target ? pixels.height - high.y : low.y), high.x - low.x,
+            high.y - low.y);
+}
+
+}  // namespace sb

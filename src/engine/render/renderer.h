@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/geometry.h"
+#include "engine/render/image.h"
+#include "engine/render/paint.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/texture.h"
+#include "engine/render/viewport.h"
+
+namespace sb {
+
+inline constexpr Rect kWholePicture{0, 0, 1, 1};
+
+/// Draws pictures, in window points, onto the window or into a texture. Pictures that follow each other on one
+/// texture are one draw call whatever their paint, so a particle system simply draws each particle.
+class Renderer {
+ public:
+  /// Made on first use in the current OpenGL context; where there is none, it opens one offscreen.
+  static Renderer& getInstance();
+
+  /// Clears the window to black. The frame is complete, though not yet shown, after endFrame().
+  void beginFrame(const Viewport& viewport);
+  void endFrame();
+  /// Waits until the driver has drawn everything.
+  void finish();
+
+  /// Stretches a picture over `place`, a rectangle in the space that `toWindow` converts from; exchanging two
+  /// sides mirrors it. Only `part` is shown, given as fractions of the picture from its bottom-left corner.
+  void draw(Texture& texture, const Rect& place, const Affine& toWindow, const Paint& paint = {},
+            const Rect& part = kWholePicture);
+
+  /// What `drawing` draws shows only inside `area`, in window points, and inside any clip already in force.
+  template <typename Drawing>
+  void clipped(const Rect& area, Drawing&& drawing) {
+    within(clippedSurface(area), drawing);
+  }
+
+  /// What `drawing` draws goes onto `target`, which stands for the points from the origin to `points`. It may be
+  /// called during a frame or outside one.
+  template <typename Drawing>
+  void drawInto(Texture& target, Size points, Drawing&& drawing) {
+    within(surfaceOf(target, points), drawing);
+  }
+
+  /// Makes a texture that is drawn into transparent again.
+  void clear(Texture& target);
+  Image read(Texture& target);
+  /// The last frame, without the bars round it; to be read before it is shown.
+  Image readFrame();
+
+  /// Of the surface being drawn on.
+  const Viewport& viewport() const { return surface_.viewport; }
+  /// Since the last frame began.
+  int drawCalls() const { return static_cast<int>(batch_.drawCalls() - drawCallsBeforeFrame_); }
+
+ private:
+  struct Surface {
+    /// Null for the window.
+    Texture* target = nullptr;
+    Viewport viewport;
+    /// In points.
+    Rect clip;
+  };
+
+  Renderer();
+
+  template <typename Drawing>
+  void within(const Surface& surface, Drawing&& drawing) {
+    const Surface outer = surface_;
+    use(surface);
+    drawing();
+    use(outer);
+  }
+
+  static Surface surfaceOf(Texture* target, const Viewport& viewport);
+  static Surface surfaceOf(Texture& target, Size points);
+  Surface clippedSurface(const Rect& area) const;
+  void use(const Surface& surface);
+  Image readSurface();
+
+  QuadBatch batch_;
+  Surface surface_;
+  unsigned framebuffer_ = 0;
+  std::uint64_t drawCallsBeforeFrame_ = 0;
+};
+
+}  // namespace sb

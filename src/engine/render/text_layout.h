@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/render/image.h"
+
+struct _PangoLayout;
+
+namespace sb {
+
+/// Left and right change places in a paragraph that runs from right to left.
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+/// How a text looks. Sizes are in points.
+struct TextStyle {
+  float fontSize = 24;
+  bool bold = false;
+  Color color = kWhite;
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Top;
+  Color outline = kBlack;
+  /// How far the outline reaches beyond the letters; 0 for none.
+  float outlineWidth = 0;
+};
+
+/// Names the language of the texts laid out from now on ("ja", "zh-TW"). Chinese and Japanese write some of the
+/// characters that they share differently.
+void setTextLanguage(const std::string& tag);
+
+/// A plain text, shaped and broken into lines. It can be turned into pixels whole or up to any letter.
+class TextLayout {
+ public:
+  struct Raster {
+    Image image;
+    /// Where the image lies, in points from the bottom-left corner of size().
+    Rect place;
+  };
+
+  /// The text wraps at the box's width and shrinks until it fits its height; a side of 0 sets no limit. Bytes that
+  /// are not UTF-8 show as replacement characters.
+  TextLayout(std::string_view text, const TextStyle& style, Size box);
+
+  /// The box, with the text's own measure for each side that sets no limit.
+  Size size() const { return size_; }
+
+  /// The letters of the first `bytes`, each where it stands in the whole text.
+  Raster rasterise(std::size_t bytes, float pixelsPerPoint) const;
+
+ private:
+  void setFontSize(float size);
+  bool fits(Size box) const;
+  void shrinkToFit(Size box);
+
+  TextStyle style_;
+  std::unique_ptr<_PangoLayout, void (*)(void*)> layout_;
+  Size size_;
+};
+
+}  // namespace sb

@@ -1,0 +1,99 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace sb {
+namespace {
+
+std::size_t livePixels = 0;
+
+std::size_t areaOf(const PixelRect& block) {
+  return static_cast<std::size_t>(block.width) * block.height;
+}
+
+// One transparent pixel stays on each trimmed side, for the filter to fade into as it would on the whole picture.
+PixelRect blockToKeep(const Image& image) {
+  const PixelRect visible = image.visibleBounds();
+  if (visible.empty()) return {};
+  const int left = std::max(visible.x - 1, 0);
+  const int top = std::max(visible.y - 1, 0);
+  const int right = std::min(visible.x + visible.width + 1, image.width());
+  const int bottom = std::min(visible.y + visible.height + 1, image.height());
+  return {left, top, right - left, bottom - top};
+}
+
+// Returns the bits that all the pixels share.
+PackedPixel premultiplyRow(const std::uint8_t* from, PackedPixel* to, std::size_t count) {
+  PackedPixel shared = ~PackedPixel{};
+  for (std::size_t x = 0; x < count; ++x) {
+    const PackedPixel pixel = loadPixel(from + x * Image::kBytesPerPixel);
+    shared &= pixel;
+    to[x] = premultiplied(pixel);
+  }
+  return shared;
+}
+
+}  // namespace
+
+Texture::Texture(const Image& image) {
+  update(image);
+}
+
+Texture::Texture(int width, int height) {
+  setKept({0, 0, std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide)});
+  size_ = {static_cast<float>(kept_.width), static_cast<float>(kept_.height)};
+}
+
+Texture::~Texture() {
+  livePixels -= areaOf(kept_);
+  if (name_ != 0) glDeleteTextures(1, &name_);
+}
+
+std::size_t Texture::totalBytes() {
+  return livePixels * Image::kBytesPerPixel;
+}
+
+void Texture::update(const Image& image) {
+  size_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
+  setKept(blockToKeep(image));
+  PackedPixel shared = ~PackedPixel{};
+  for (int row = 0; row < kept_.height; ++row) {
+    shared &= premultiplyRow(image.pixel(kept_.x, kept_.y + row).data(), &pending_[row * kept_.width], kept_.width);
+  }
+  opaque_ = alphaOf(shared) == 255;
+}
+
+void Texture::setKept(const PixelRect& kept) {
+  livePixels = livePixels - areaOf(kept_) + areaOf(kept);
+  kept_ = kept;
+  pending_.resize(areaOf(kept));
+}
+
+unsigned Texture::bind() {
+  const bool fresh = name_ == 0;
+  if (fresh) glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  if (fresh) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (!pending_.empty()) upload();
+  // Most pictures never change; one that does keeps its buffer for the next time.
+  if (fresh) pending_.shrink_to_fit();
+  return name_;
+}
+
+void Texture::upload() {
+  if (uploaded_ == kept_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kept_.width, kept_.height, GL_RGBA, GL_UNSIGNED_BYTE, pending_.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kept_.width, kept_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pending_.data());
+  }
+  uploaded_ = kept_;
+  pending_.clear();
+}
+
+}  // namespace sb

@@ -1,0 +1,25 @@
+#include "engine/render/texture_cache.h"
+
+namespace sb {
+
+TextureCache& TextureCache::getInstance() {
+  static auto* const cache = new TextureCache;
+  return *cache;
+}
+
+Ref<Texture> TextureCache::get(std::string_view path) {
+  if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+  const std::optional<Image> image = Image::load(path);
+  if (!image) return nullptr;
+  return textures_.emplace(path, make<Texture>(*image)).first->second;
+}
+
+void TextureCache::evict(std::string_view path) {
+  if (const auto known = textures_.find(path); known != textures_.end()) textures_.erase(known);
+}
+
+void TextureCache::purge() {
+  std::erase_if(textures_, [](const auto& entry) { return !entry.second->isShared(); });
+}
+
+}  // namespace sb
