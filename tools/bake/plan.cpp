@@ -10,6 +10,7 @@
 #include "bake/parallel.h"
 #include "bake/particle_jobs.h"
 #include "bake/scene_job.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace sb::bake {
 namespace {
@@ -54,6 +55,7 @@ std::vector<Reader> readersOf(const Selection& selection, SheetLibrary& sheets) 
     if (std::ranges::any_of(filesBelow(folder), isSelected)) readers.push_back({ending, [=] { return read(folder); }});
   };
   wholeFolder("particles", ".plist", particleJobs);
+  wholeFolder("sound", ".mp3", soundJobs);
   return readers;
 }
 
