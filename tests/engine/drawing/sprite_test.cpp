@@ -1,0 +1,198 @@
+#include <functional>
+
+#include "engine/core/missing.h"
+#include "engine/drawing/drawing_test.h"
+#include "engine/render/texture_cache.h"
+#include "engine/storage/files.h"
+#include "support/temporary_folder.h"
+
+namespace sb {
+namespace {
+
+using SpriteTest = DrawingTest;
+
+TEST_F(SpriteTest, DrawsByZThenArrivalWithNegativeZBehindTheParent) {
+  Sprite* parent = add(root_, filled(20, 10, kRed));
+  add(parent, filled(5, 10, kBlue), {0, 0}, 1);
+  add(parent, filled(10, 10, kBlue));
+  add(parent, filled(10, 10, kGreen));
+  add(parent, filled(30, 10, kBlue), {0, 0}, -1);
+  add(parent, filled(40, 10, kGreen), {0, 0}, 2)->setVisible(false);
+
+  const Image shot = frame();
+  EXPECT_EQ(colorAt(shot, 2, 5), kBlue);
+  EXPECT_EQ(colorAt(shot, 7, 5), kGreen);
+  EXPECT_EQ(colorAt(shot, 15, 5), kRed);
+  EXPECT_EQ(colorAt(shot, 25, 5), kBlue);
+  EXPECT_EQ(colorAt(shot, 35, 5), kBackground);
+}
+
+TEST_F(SpriteTest, TransformsCarryThePicture) {
+  const struct {
+    const char* name;
+    std::function<void(Sprite&)> change;
+    int redX, redY;
+  } cases[] = {
+      {"as it is", [](Sprite&) {}, 45, 55},
+      {"turned clockwise", [](Sprite& sprite) { sprite.setRotation(90); }, 55, 55},
+      {"negative scale",
+       [](Sprite& sprite) {
+         sprite.setScale({-3, 3});
+       },
+       75, 75},
+      {"flipped in x", [](Sprite& sprite) { sprite.setFlippedX(true); }, 55, 55},
+      {"flipped in y", [](Sprite& sprite) { sprite.setFlippedY(true); }, 45, 45},
+      {"anchored",
+       [](Sprite& sprite) {
+         sprite.setAnchor({0, 0});
+       },
+       55, 65},
+      {"stretched",
+       [](Sprite& sprite) {
+         sprite.setContentSize({80, 20});
+       },
+       15, 55},
+      {"parent scaled", [](Sprite& sprite) { sprite.getParent()->setScale(0.5f); }, 22, 27},
+  };
+  for (const auto& [name, change, redX, redY] : cases) {
+    root_ = make<Node>();
+    change(*add(root_, marked(), {40, 40}));
+    EXPECT_EQ(colorAt(frame(), redX, redY), kRed) << name;
+  }
+}
+
+TEST_F(SpriteTest, OpacityTintAndBlendingMixWithWhatIsBelow) {
+  constexpr Rgba kOrange{200, 100, 0, 255};
+  add(root_, filled(kSide, kSide, {0, 100, 100, 255}));
+  Node* group = root_->addChild(make<Node>());
+  group->setOpacity(128);
+  add(group, filled(10, 10, kOrange))->setOpacity(128);
+  add(root_, filled(10, 10, {200, 100, 0, 128}), {10, 0});
+  add(root_, filled(10, 10, kOrange), {20, 0})->setColor({128, 255, 255});
+  add(root_, filled(10, 10, kOrange), {30, 0})->setBlend(Blend::Add);
+  add(group, filled(10, 10, kOrange), {40, 0})->setBlend(Blend::Add);
+
+  const Image shot = frame();
+  EXPECT_THAT(colorAt(shot, 5, 5), IsNear(Rgba{50, 100, 75, 255}));
+  EXPECT_THAT(colorAt(shot, 15, 5), IsNear(Rgba{100, 100, 50, 255}));
+  EXPECT_THAT(colorAt(shot, 25, 5), IsNear(Rgba{100, 100, 0, 255}));
+  EXPECT_THAT(colorAt(shot, 35, 5), IsNear(Rgba{200, 200, 100, 255}));
+  EXPECT_THAT(colorAt(shot, 45, 5), IsNear(Rgba{100, 150, 100, 255}));
+}
+
+TEST_F(SpriteTest, TransparentMarginsCostNothingAndChangeNothing) {
+  Image part(40, 40);
+  fill(part, {3, 8, 9, 5}, kRed);
+  fill(part, {12, 10, 2, 9}, kGreen);
+  const std::size_t before = Texture::totalBytes();
+  Sprite* trimmed = add(root_, part, {30.3f, 30.6f});
+  EXPECT_LT(Texture::totalBytes() - before, part.bytes().size() / 8);
+  EXPECT_EQ(trimmed->getContentSize(), (Size{40, 40}));
+  root_->setRotation(10);
+  trimmed->setScale(2);
+  const Image shot = frame();
+
+  // Specks too faint to see keep the whole canvas.
+  part.pixel(0, 0)[3] = part.pixel(39, 39)[3] = 1;
+  trimmed->setTexture(make<Texture>(part));
+  EXPECT_TRUE(std::ranges::equal(shot.bytes(), frame().bytes(), [](int a, int b) { return std::abs(a - b) <= 3; }));
+}
+
+TEST_F(SpriteTest, ARunOnOneTextureIsOneDrawCallAndTheUnseenIsNone) {
+  const auto texture = make<Texture>(filled(10, 10, kRed));
+  for (int i = 0; i < 2000; ++i) {
+    Sprite* sprite = root_->addChild(make<Sprite>(texture));
+    sprite->setOpacity(kOpaque - i % 3);
+    sprite->setBlend(i % 2 == 0 ? Blend::Normal : Blend::Add);
+  }
+  add(root_, marked(), {kSide, 0});
+  add(root_, marked())->setScale(0);
+  add(root_, Image(10, 10));
+  draw();
+  EXPECT_EQ(renderer_.drawCalls(), 1);
+
+  add(root_, marked());
+  draw();
+  EXPECT_EQ(renderer_.drawCalls(), 2);
+}
+
+TEST_F(SpriteTest, AWindowOfAnotherShapeIsLetterboxed) {
+  add(root_, filled(400, 400, kGreen), {-150, -150});
+  add(root_, marked(), {0, 80});
+  const Viewport wide(kWindow, 400, 200);
+  EXPECT_EQ(wide.toPoints({120, 20}), Vec2(10, 90));
+
+  draw(wide);
+  const Image picture = renderer_.readFrame();
+  ASSERT_EQ(picture.width(), 200);
+  EXPECT_EQ(colorAt(picture, 10, 190), kRed);
+  EXPECT_EQ(colorAt(picture, 199, 0), kGreen);
+}
+
+class PictureTest : public DrawingTest {
+ protected:
+  PictureTest() {
+    Files::getInstance().setResourceRoot(folder_.path());
+    TextureCache::getInstance().purge();
+  }
+
+  void save(const char* name, const Image& image) { ASSERT_TRUE(image.savePng(folder_ / name)); }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(PictureTest, AMissingOrDamagedPictureIsRecordedWhenSetAndDrawsNothing) {
+  save("good.png", filled(20, 30, kRed));
+  Files::write(folder_ / "damaged.png", Files::getInstance().read("good.png")->substr(0, 60));
+  for (const char* bad : {"absent.png", "damaged.png"}) {
+    Sprite* sprite = root_->addChild(make<Sprite>("good.png"));
+    EXPECT_EQ(sprite->getContentSize(), (Size{20, 30}));
+    sprite->setPicture(bad);
+    EXPECT_THAT(takeMissing(), testing::ElementsAre(bad));
+    EXPECT_EQ(colorAt(frame(), 5, 5), kBackground);
+  }
+}
+
+TEST_F(PictureTest, PurgeDropsOnlyWhatNothingShows) {
+  save("shown.png", marked());
+  save("unused.png", marked());
+  const auto shown = make<Sprite>("shown.png");
+  const std::size_t before = Texture::totalBytes();
+  root_->addChild(make<Sprite>("unused.png"));
+  draw();
+  root_ = nullptr;
+
+  TextureCache::getInstance().purge();
+  EXPECT_EQ(Texture::totalBytes(), before);
+  EXPECT_EQ(make<Sprite>("shown.png")->getTexture().get(), shown->getTexture().get());
+}
+
+TEST_F(PictureTest, PaintingReusesOneTextureAndLeavesTheCachedPictureAlone) {
+  Image canvas(20, 20);
+  fill(canvas, {10, 0, 10, 10}, kRed);
+  save("lips.png", canvas);
+  Sprite* sprite = root_->addChild(make<Sprite>("lips.png"));
+
+  fill(canvas, {10, 0, 10, 10}, kGreen);
+  sprite->showPainting(canvas);
+  const Ref<Texture> own = sprite->getTexture();
+  sprite->setPosition({10, 10});
+  EXPECT_EQ(colorAt(frame(), 15, 15), kGreen);
+
+  // First inside the pixels that were kept, then beyond them.
+  for (const int side : {10, 20}) {
+    fill(canvas, {20 - side, 0, side, side}, kBlue);
+    sprite->showPainting(canvas);
+    EXPECT_EQ(colorAt(frame(), 21 - side, 21 - side), kBlue);
+    EXPECT_EQ(sprite->getTexture().get(), own.get());
+  }
+
+  sprite->setPicture("lips.png");
+  EXPECT_EQ(colorAt(frame(), 15, 15), kRed);
+  sprite->showPainting(canvas);
+  sprite->setPicture("lips.png");
+  EXPECT_EQ(colorAt(frame(), 15, 15), kRed);
+}
+
+}  // namespace
+}  // namespace sb
