@@ -1,0 +1,64 @@
+#include "app/wiring.h"
+
+#include "shell/view/base_view.h"
+
+// Promoted apps
+
+// Invitation card
+
+// Courtship
+
+// Groom's suit
+
+// Gown
+
+// Makeup
+
+// Dress-up
+
+// Bouquet
+
+// Desserts
+
+// Wedding
+
+// Final show
+
+namespace sb {
+namespace {
+
+/// As in `hooks.screens[CURRENTSCENE::Gown] = factory<MUVGAMEHunShaView>();`.
+template <class View>
+ViewFactory factory() {
+  return [] { return create<View>(); };
+}
+
+}  // namespace
+
+void wire([[maybe_unused]] Hooks& hooks) {
+  // Invitation card
+
+  // Courtship
+
+  // Groom's suit
+
+  // Gown
+
+  // Makeup
+
+  // The capture of the face and the gown
+
+  // Dress-up
+
+  // Bouquet
+
+  // Desserts
+
+  // Wedding
+
+  // Final show and its screenshot
+
+  // Promoted apps
+}
+
+}  // namespace sb
