@@ -35,8 +35,9 @@ void request(const SurfaceFormat& format) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.greenBits);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blueBits);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencilBits);
+  // Nothing is drawn with depth or stencil, and merely having them makes a software driver several times slower.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
 }

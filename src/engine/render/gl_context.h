@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace sb {
 
-/// The bits of the drawing surface that the application asks for.
+/// The bits of the drawing surface that the application asks for. A GlContext leaves out depth and stencil.
 struct SurfaceFormat {
   int redBits = 8;
   int greenBits = 8;

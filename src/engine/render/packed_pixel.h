@@ -24,6 +24,10 @@ constexpr std::uint32_t alphaOf(PackedPixel pixel) {
   return pixel >> 24;
 }
 
+constexpr PackedPixel exchangeRedAndBlue(PackedPixel pixel) {
+  return (pixel & 0xff00ff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff);
+}
+
 /// The product of two bytes that stand for 0 to 1, rounded.
 constexpr std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
   const std::uint16_t product = a * b + 128;

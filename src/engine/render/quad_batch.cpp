@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace sb {
@@ -24,31 +25,39 @@ constexpr char kVertexShader[] = R"(
     tint = cornerTint;
   })";
 
-constexpr char kFragmentShader[] = R"(
+constexpr char kFragmentInputs[] = R"(
   #ifdef GL_FRAGMENT_PRECISION_HIGH
-  precision highp float;
+  #define FULL highp
   #else
-  precision mediump float;
+  #define FULL mediump
   #endif
-  uniform sampler2D picture;
+  precision FULL float;
   varying vec2 texel;
   varying vec4 tint;
-  void main() {
-    gl_FragColor = texture2D(picture, texel) * tint;
-  })";
+)";
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+// With a sampler of full precision, Mesa's software driver draws upright quads by a much faster route.
+constexpr char kPlainFragment[] = R"(
+  uniform FULL sampler2D picture;
+  void main() { gl_FragColor = texture2D(picture, texel); })";
+
+// That route gets tints wrong (Mesa 22.3), and the low precision keeps this shader off it.
+constexpr char kTintedFragment[] = R"(
+  uniform lowp sampler2D picture;
+  void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
+
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-GLuint buildProgram() {
+GLuint buildProgram(const char* fragment) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+  attachShader(program, GL_FRAGMENT_SHADER, {kFragmentInputs, fragment});
   glBindAttribLocation(program, kPosition, "position");
   glBindAttribLocation(program, kTexel, "cornerTexel");
   glBindAttribLocation(program, kTint, "cornerTint");
@@ -61,14 +70,13 @@ GLuint buildProgram() {
 
 }  // namespace
 
-QuadBatch::QuadBatch() {
+QuadBatch::QuadBatch() : plainProgram_(buildProgram(kPlainFragment)), tintedProgram_(buildProgram(kTintedFragment)) {
   // Never more than this, so the addresses that OpenGL is given below stay good.
   quads_.resize(kMaxQuads);
   for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
     for (const std::uint16_t corner : kQuadIndices) indices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
   }
 
-  glUseProgram(buildProgram());
   const Vertex& first = quads_.front().front();
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
   glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
@@ -84,14 +92,15 @@ void QuadBatch::add(Texture& texture, const Quad& quad) {
     flush();
     texture_ = Ref<Texture>(&texture);
   }
-  translucent_ = translucent_ || !texture.isOpaque() || alphaOf(quad.front().tint) < 255;
+  sharedTint_ &= quad.front().tint;
   quads_.push_back(quad);
 }
 
 void QuadBatch::flush() {
   if (quads_.empty()) return;
   texture_->bind();
-  if (translucent_) {
+  glUseProgram(sharedTint_ == kNoTint ? plainProgram_ : tintedProgram_);
+  if (!texture_->isOpaque() || alphaOf(sharedTint_) < 255) {
     glEnable(GL_BLEND);
   } else {
     glDisable(GL_BLEND);
@@ -101,7 +110,7 @@ void QuadBatch::flush() {
   ++drawCalls_;
   quads_.clear();
   texture_ = nullptr;
-  translucent_ = false;
+  sharedTint_ = kNoTint;
 }
 
 }  // namespace sb

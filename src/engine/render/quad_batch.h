@@ -34,10 +34,15 @@ class QuadBatch {
   std::uint64_t drawCalls() const { return drawCalls_; }
 
  private:
+  static constexpr PackedPixel kNoTint = packPixel(255, 255, 255, 255);
+
+  unsigned plainProgram_;
+  unsigned tintedProgram_;
   std::vector<Quad> quads_;
   std::vector<std::uint16_t> indices_;
   Ref<Texture> texture_;
-  bool translucent_ = false;
+  /// The bits that the tints of all the quads have, which tell whether any needs tinting or blending.
+  PackedPixel sharedTint_ = kNoTint;
   std::uint64_t drawCalls_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace sb {
 namespace {
@@ -30,9 +32,16 @@ PackedPixel premultiplyRow(const std::uint8_t* from, PackedPixel* to, std::size_
   for (std::size_t x = 0; x < count; ++x) {
     const PackedPixel pixel = loadPixel(from + x * Image::kBytesPerPixel);
     shared &= pixel;
-    to[x] = premultiplied(pixel);
+    to[x] = exchangeRedAndBlue(premultiplied(pixel));
   }
   return shared;
+}
+
+// Blue first is the order of the window's own pixels, from which a software driver draws several times faster.
+GLenum driverFormat() {
+  static const bool blueFirst =
+      std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_texture_format_BGRA8888");
+  return blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
 }  // namespace
@@ -87,10 +96,13 @@ unsigned Texture::bind() {
 }
 
 void Texture::upload() {
+  const GLenum format = driverFormat();
+  if (format == GL_RGBA) std::ranges::transform(pending_, pending_.begin(), exchangeRedAndBlue);
   if (uploaded_ == kept_) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kept_.width, kept_.height, GL_RGBA, GL_UNSIGNED_BYTE, pending_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kept_.width, kept_.height, format, GL_UNSIGNED_BYTE, pending_.data());
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kept_.width, kept_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pending_.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), kept_.width, kept_.height, 0, format, GL_UNSIGNED_BYTE,
+                 pending_.data());
   }
   uploaded_ = kept_;
   pending_.clear();

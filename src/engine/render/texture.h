@@ -41,6 +41,7 @@ class Texture : public Object {
   Size size_;
   PixelRect kept_;
   bool opaque_ = false;
+  /// What the driver has not got yet: premultiplied, blue first.
   std::vector<PackedPixel> pending_;
   unsigned name_ = 0;
   PixelRect uploaded_;

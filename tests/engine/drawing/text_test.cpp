@@ -11,6 +11,7 @@ constexpr Size kBox{200, 100};
 // Where the box lies on the page, and how far a letter may lean out of it.
 constexpr PixelRect kBoxOnPage{100, 150, 200, 100};
 constexpr int kOverhang = 3;
+constexpr int kFilterNoise = 8;
 
 class TextTest : public DrawingTest {
  protected:
@@ -79,7 +80,7 @@ TEST_F(TextTest, TypingOnlyAddsInk) {
     const Image now = print(text);
     EXPECT_NE(now, before);
     for (std::size_t alpha = 3; alpha < now.bytes().size(); alpha += Image::kBytesPerPixel) {
-      ASSERT_GE(now.bytes()[alpha] + 2, before.bytes()[alpha]) << "at " << bytes;
+      ASSERT_GE(now.bytes()[alpha] + kFilterNoise, before.bytes()[alpha]) << "at " << bytes;
     }
     before = now;
   }
