@@ -24,6 +24,7 @@ const Forms kKeys = {
     {"burst", wholeFrom(0)},
     {"interval", number()},
     {"rate", number()},
+    {"headStart", number()},
     {"life", oneOrTwoNumbers()},
     {"motion", oneOf("gravity radius")},
     {"offset", pair()},

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/particle/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace sb {
@@ -21,9 +23,27 @@ class ParticleSystem : public Node {
 
   void setPositions(Positions positions);
   /// How long it emits, counted from its start: 0 stops it now, a negative time never.
-  void setDuration(float seconds);
+  void setDuration(float seconds) { emitter_.setDuration(seconds); }
   /// Whether it leaves its parent once it has stopped emitting and its last particle has died.
-  void setRemoveWhenFinished(bool remove);
+  void setRemoveWhenFinished(bool remove) { removeWhenFinished_ = remove; }
+
+  bool isEmitting() const { return emitter_.isEmitting(); }
+  std::size_t countParticles() const { return emitter_.particles().size(); }
+
+ protected:
+  void update(float seconds) override;
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+ private:
+  /// From the node's space to the one in which its particles stay behind.
+  Affine toTrailSpace() const;
+
+  ParticleEmitter emitter_;
+  Ref<Texture> texture_;
+  Positions positions_ = Positions::Free;
+  bool removeWhenFinished_ = false;
+  // Until its first update the node is still being put in its place, and takes its particles along.
+  bool placed_ = false;
 };
 
 }  // namespace sb
