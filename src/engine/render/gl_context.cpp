@@ -9,22 +9,18 @@
 namespace sb {
 namespace {
 
-constexpr char kOffscreenDriver[] = "offscreen";
-
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
 void startVideo(bool offscreen) {
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
-
-  // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (!chosen && (driver == kOffscreenDriver || driver == "dummy")) {
-    throw std::runtime_error("cannot open the display: there is none");
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Left to itself SDL falls back on a driver that shows nothing, and Wayland complains aloud if it lacks its folder.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
 }
 
 void request(const SurfaceFormat& format) {
