@@ -9,7 +9,7 @@
 namespace sb {
 namespace {
 
-constexpr float kLongestSide = 1800;
+constexpr float kLongestSide = 1560;
 constexpr float kLabelHeight = 18;
 constexpr float kGap = 4;
 constexpr Color kFilm{60, 62, 74};

@@ -10,12 +10,10 @@
 namespace sb {
 namespace {
 
-constexpr Rect kUnitSquare{-0.5f, -0.5f, 0.5f, 0.5f};
-
 // A fluttering particle seen edge on keeps this share of its width, so that it does not blink.
 constexpr float kThinnest = 0.2f;
 
-// From the unit square to the emitter's space.
+// From a square of side 1 round the origin to the emitter's space.
 Affine shapeOf(const Particle& particle, const ParticleEffect& effect, Vec2 birthplace) {
   float turn = -glm::radians(particle.rotation);
   if (effect.aligned) turn += std::atan2(-particle.velocity.x, particle.velocity.y);
@@ -34,6 +32,12 @@ Color colorOf(const Particle& particle, const ParticleEffect& effect) {
   const Color to = effect.endColor.value_or(from);
   const auto mix = [&](float a, float b) { return static_cast<std::uint8_t>(std::lerp(a, b, particle.shareOfLife())); };
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+}
+
+// Where the whole picture lies when the particle's cell is on that square.
+Rect rowOf(const Particle& particle, const ParticleEffect& effect) {
+  const float left = -0.5f - static_cast<float>(particle.cell);
+  return {left, -0.5f, left + static_cast<float>(effect.cells), 0.5f};
 }
 
 Rect cellOf(const Particle& particle, const ParticleEffect& effect) {
@@ -81,7 +85,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
     const Paint paint{.tint = colorOf(particle, effect) * state.tint,
                       .opacity = effect.opacityOverLife.at(particle.shareOfLife()) * state.opacity,
                       .blend = effect.additive ? Blend::Add : Blend::Normal};
-    renderer.draw(*texture_, kUnitSquare, state.toWorld * shapeOf(particle, effect, birthplace), paint,
+    renderer.draw(*texture_, rowOf(particle, effect), state.toWorld * shapeOf(particle, effect, birthplace), paint,
                   cellOf(particle, effect));
   }
 }
