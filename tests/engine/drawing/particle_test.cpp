@@ -1,0 +1,147 @@
+#include <map>
+#include <set>
+
+#include "engine/core/missing.h"
+#include "engine/director.h"
+#include "engine/drawing/drawing_test.h"
+#include "engine/particle/particle_system.h"
+#include "engine/storage/files.h"
+#include "support/temporary_folder.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using Keys = std::map<std::string, std::string>;
+
+class Particles : public DrawingTest {
+ protected:
+  Particles() {
+    Files::getInstance().setResourceRoot(folder_.path());
+    EXPECT_TRUE(filled(8, 8, {255, 255, 255, 255}).savePng(folder_ / "white.png"));
+    Director::getInstance()->runScene(root_);
+  }
+  ~Particles() override {
+    Director::getInstance()->runScene(nullptr);
+    releaseKeptObjects();
+  }
+
+  /// Red squares of 6 points that live for long, unless the keys say otherwise; in the middle of the window.
+  ParticleSystem* start(Keys keys, Node* parent = nullptr) {
+    keys.insert({{"picture", "white.png"}, {"colors", "#ff0000"}, {"size", "6"}, {"life", "5"}});
+    std::string text = "<plist><dict>";
+    for (const auto& [key, value] : keys) text += "<key>" + key + "</key><string>" + value + "</string>";
+    Files::write(folder_ / "effect.plist", text + "</dict></plist>");
+    ParticleSystem* system = (parent ? parent : root_.get())->addChild(make<ParticleSystem>("effect.plist"));
+    system->setPosition({50, 50});
+    return system;
+  }
+
+  static void frames(int count) {
+    for (int i = 0; i < count; ++i) Director::getInstance()->step();
+  }
+
+  Rgba seen(int x, int y) { return colorAt(frame(), x, y); }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(Particles, FlyUnderGravityOrCircleInTheEmittersSpace) {
+  start({{"burst", "1"}, {"angle", "0"}, {"speed", "30"}, {"gravity", "0 -40"}});
+  ParticleSystem* circling = start({{"burst", "1"},
+                                    {"motion", "radius"},
+                                    {"angle", "0"},
+                                    {"orbit", "90"},
+                                    {"life", "2"},
+                                    {"radius", "10"},
+                                    {"endRadius", "20"}});
+  circling->setScale(2);
+  circling->setRotation(-90);
+  frames(60);
+  EXPECT_EQ(seen(80, 30), kRed);
+  EXPECT_EQ(seen(20, 50), kRed);
+  EXPECT_EQ(seen(50, 50), kBackground);
+}
+
+TEST_F(Particles, StayBehindOrFollowAsTheirPositionsSay) {
+  using enum ParticleSystem::Positions;
+  for (const auto& [positions, x, y] : {std::tuple{Free, 50, 50}, {Relative, 50, 70}, {Grouped, 80, 70}}) {
+    Node* parent = root_->addChild(make<Node>());
+    ParticleSystem* system = start({{"burst", "1"}}, parent);
+    system->setPositions(positions);
+    EXPECT_EQ(seen(50, 50), kRed) << "before its first step";
+    frames(1);
+    parent->shift({0, 20});
+    system->shift({30, 0});
+    frames(1);
+    EXPECT_EQ(seen(x, y), kRed) << static_cast<int>(positions);
+    parent->removeFromParent();
+  }
+}
+
+TEST_F(Particles, EmitAtTheirRateUntilStoppedAndLeaveOnlyIfAskedTo) {
+  const Weak<ParticleSystem> endless = start({{"rate", "20"}, {"life", "1"}});
+  const Weak<ParticleSystem> brief = start({{"rate", "20"}, {"life", "1"}, {"duration", "0.5"}});
+  endless->setRemoveWhenFinished(true);
+  frames(180);
+  ASSERT_TRUE(endless && brief);
+  EXPECT_NEAR(endless->countParticles(), 20, 1);
+  EXPECT_EQ(brief->countParticles(), 0u);
+
+  endless->setDuration(0);
+  frames(30);
+  ASSERT_TRUE(endless);
+  EXPECT_NEAR(endless->countParticles(), 10, 1);
+  frames(32);
+  EXPECT_FALSE(endless);
+}
+
+TEST_F(Particles, RepeatBurstsAndStartAhead) {
+  EXPECT_NEAR(start({{"rate", "10"}, {"headStart", "2"}})->countParticles(), 20, 1);
+  const ParticleSystem* rockets = start({{"burst", "7"}, {"interval", "0.4"}, {"life", "1"}});
+  frames(174);
+  EXPECT_EQ(rockets->countParticles(), 21u);
+}
+
+TEST_F(Particles, ChangeOverTheirLifeAndAddUpInOneDrawCall) {
+  start({{"burst", "4"}, {"blend", "add"}, {"life", "2"}, {"endColor", "#0000ff"}, {"opacityOverLife", "1 0.25 0"}});
+  frames(60);
+  const Rgba sum = seen(50, 50);
+  EXPECT_NEAR(sum[0], 127, 6);
+  EXPECT_NEAR(sum[2], 127, 6);
+  EXPECT_EQ(renderer_.drawCalls(), 1);
+}
+
+TEST_F(Particles, EachShowsOneWholeCell) {
+  Image cells = filled(40, 20, kRed);
+  fill(cells, {20, 0, 20, 20}, kBlue);
+  ASSERT_TRUE(cells.savePng(folder_ / "cells.png"));
+  std::set<Rgba> shown;
+  for (int i = 0; i < 30; ++i) {
+    start({{"burst", "1"}, {"picture", "cells.png"}, {"cells", "2"}, {"colors", "#ffffff"}, {"size", "20"}});
+    EXPECT_EQ(seen(42, 50), seen(58, 50));
+    EXPECT_EQ(seen(38, 50), kBackground);
+    EXPECT_EQ(seen(62, 50), kBackground);
+    shown.insert(seen(50, 50));
+    root_->removeAllChildren();
+  }
+  EXPECT_THAT(shown, ElementsAre(kBlue, kRed));
+}
+
+TEST_F(Particles, ADamagedFileIsRecordedAndEmitsNothing) {
+  const Keys faults = {{"picture", ""},      {"life", "0"},       {"speed", "fast"}, {"rate", "9000"},
+                       {"cells", "0"},       {"area", "1"},       {"size", "1e30"},  {"colors", "red"},
+                       {"interval", "1e-9"}, {"sizeOverLife", ""}};
+  for (const auto& [key, value] : faults) {
+    takeMissing();
+    const Weak<ParticleSystem> system = start({{"burst", "1"}, {key, value}});
+    system->setRemoveWhenFinished(true);
+    EXPECT_THAT(takeMissing(), ElementsAre("effect.plist")) << key;
+    EXPECT_EQ(seen(50, 50), kBackground) << key;
+    frames(1);
+    EXPECT_FALSE(system) << key;
+  }
+}
+
+}  // namespace
+}  // namespace sb
