@@ -55,7 +55,7 @@ Ref<Node> loadSubject(const std::string& file, const Options& options) {
 Rect viewOf(const Options& options) {
   if (!options.view.empty()) {
     const std::vector<float>& box = options.view;
-    if (box[2] < 1 || box[3] < 1) throw std::runtime_error("the view needs a width and a height");
+    if (box.size() != 4 || box[2] < 1 || box[3] < 1) throw std::runtime_error("a view is left,bottom,width,height");
     return {box[0], box[1], box[0] + box[2], box[1] + box[3]};
   }
   const Rect box = loadSubject(options.files.front(), options)->getBoundingBox();
@@ -108,11 +108,15 @@ int main(int argc, char** argv) {
   app.add_option("files", options.files, "Resource paths, ending in .csb or .plist")->required();
   app.add_option("--out", options.out, "The PNG file to write")->required();
   app.add_option("--resources", options.resources, "The baked resources")->check(CLI::ExistingDirectory);
-  app.add_option("--times", options.times, "Seconds, parted by commas")->delimiter(',');
+  // A list is one argument, so that it does not swallow the files that follow it.
+  const auto addList = [&app](const char* name, auto& list, const char* help) {
+    app.add_option(name, list, help)->delimiter(',')->allow_extra_args(false);
+  };
+  addList("--times", options.times, "Seconds, parted by commas");
+  addList("--show", options.shown, "Names of hidden nodes to show, parted by commas");
+  addList("--view", options.view, "The part to draw: left,bottom,width,height");
   app.add_option("--play", options.playback.range, "A range of the timeline, in place of all of it");
   app.add_flag("--loop", options.playback.loop, "Loop the timeline");
-  app.add_option("--show", options.shown, "Names of hidden nodes to show, parted by commas")->delimiter(',');
-  app.add_option("--view", options.view, "The part to draw: left,bottom,width,height")->delimiter(',')->expected(4);
   app.add_option("--backdrop", options.backdrop, "A picture to put behind it");
   app.add_flag("--night", options.night, "A dark ground in place of the pastel one");
   app.add_option("--scale", options.scale, "Scale it, as the game may");

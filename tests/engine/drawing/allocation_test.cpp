@@ -4,10 +4,13 @@
 #include "engine/action/actions.h"
 #include "engine/director.h"
 #include "engine/drawing/drawing_test.h"
+#include "engine/particle/particle_system.h"
+#include "engine/storage/files.h"
 #include "engine/widget/panel.h"
 #include "engine/widget/progress_bar.h"
 #include "engine/widget/text.h"
 #include "engine/widget/tiled_fade.h"
+#include "support/temporary_folder.h"
 
 // The sanitizer has an allocator of its own, which must stay in place.
 #ifndef __SANITIZE_ADDRESS__
@@ -44,6 +47,13 @@ TEST_F(AllocationTest, AFrameThatCreatesNothingAllocatesNothing) {
   TiledFade* curtain = root_->addChild(make<TiledFade>());
   add(curtain, marked());
   curtain->dissolve(10, 8, 8);
+  const TemporaryFolder folder;
+  Files::getInstance().setResourceRoot(folder.path());
+  ASSERT_TRUE(marked().savePng(folder / "speck.png"));
+  Files::write(
+      folder / "stream.plist",
+      "<plist><dict><key>picture</key><string>speck.png</string><key>rate</key><real>60</real></dict></plist>");
+  root_->addChild(make<ParticleSystem>("stream.plist"));
   Director::getInstance()->runScene(root_);
   const auto play = [this] {
     for (int i = 0; i < 30; ++i) {
