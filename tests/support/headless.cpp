@@ -1,4 +1,4 @@
-// Linked into every test program, so that it needs no display or sound device however it is started.
+// Linked into every test program and the driver, so that it needs no display or sound device however it is started.
 
 #include <cstdlib>
 
@@ -13,12 +13,3 @@ namespace {
 }();
 
 }  // namespace
-
-// These libraries keep caches and driver state until the process ends.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\n";
-}
-
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}

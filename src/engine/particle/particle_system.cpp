@@ -49,7 +49,7 @@ Rect cellOf(const Particle& particle, const ParticleEffect& effect) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(const std::string& file)
-    : emitter_(ParticleEffect::load(file).value_or(ParticleEffect{.duration = 0})) {
+    : file_(file), emitter_(ParticleEffect::load(file).value_or(ParticleEffect{.duration = 0})) {
   const std::string& picture = emitter_.effect().picture;
   if (!picture.empty()) texture_ = TextureCache::getInstance().get(picture);
   scheduleUpdate();

@@ -21,6 +21,8 @@ class ParticleSystem : public Node {
 
   explicit ParticleSystem(const std::string& file);
 
+  const std::string& getFile() const { return file_; }
+
   void setPositions(Positions positions);
   /// How long it emits, counted from its start: 0 stops it now, a negative time never.
   void setDuration(float seconds) { emitter_.setDuration(seconds); }
@@ -38,6 +40,7 @@ class ParticleSystem : public Node {
   /// From the node's space to the one in which its particles stay behind.
   Affine toTrailSpace() const;
 
+  std::string file_;
   ParticleEmitter emitter_;
   Ref<Texture> texture_;
   Positions positions_ = Positions::Free;

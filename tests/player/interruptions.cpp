@@ -1,0 +1,75 @@
+#include "player/interruptions.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "player/player.h"
+#include "shell/layers/main_layer.h"
+
+namespace sb {
+namespace {
+
+// Long enough for a dialog or a speech box to come or go.
+constexpr double kSettleSeconds = 0.6;
+// A dialog that has been closed lingers while it slides away.
+constexpr double kLeaveSeconds = 1.2;
+
+struct Dialog {
+  std::string_view type;
+  std::string_view closeButton;
+};
+
+// From the front to the back.
+constexpr Dialog kDialogs[] = {
+    {"AppView", "close"},      {"TuiChuView", "close"},  {"KeFuView", "close"},
+    {"LanguageView", "close"}, {"PingFenView", "close"}, {"CaiNiXiHuanView", "btn_close"},
+};
+
+void close(Player& player, const Weak<Node>& dialog, std::string_view buttonName) {
+  player.wait(kSettleSeconds);
+  Node* button = sight::find(dialog, buttonName);
+  if (!player.reach(button)) return;
+  player.mark(sight::typeOf(*dialog));
+  player.tap(button);
+  player.wait(kLeaveSeconds);
+}
+
+bool closeDialog(Player& player) {
+  for (const auto& [type, closeButton] : kDialogs) {
+    if (Node* dialog = sight::findType(type)) {
+      close(player, dialog, closeButton);
+      return true;
+    }
+  }
+  return false;
+}
+
+// An insert holds the screen paused until its last line is closed; one of them then stays on as part of the level.
+bool readDialogue(Player& player) {
+  if (!MainLayer::getInstance()->isPaused()) return false;
+  for (Node* line : sight::findAll(sight::find(sight::findType("ChaHuaView"), "dhk_root"), "text")) {
+    if (!sight::isReady(line)) continue;
+    const int number = line->getTag();
+    player.wait(kSettleSeconds);
+    player.mark(fmt::format("line {}", number));
+    player.tap(player.game().window().center());
+    break;
+  }
+  return true;
+}
+
+bool readComic(Player& player) {
+  Node* page = sight::findType("MUVGAMEManHuaView");
+  if (page && sight::find(page, "close")) close(player, page, "close");
+  return page != nullptr;
+}
+
+}  // namespace
+
+bool dealWithInterruption(Player& player) {
+  return sight::isCurtainUp() || sight::find("video_loading") || closeDialog(player) || readDialogue(player) ||
+         readComic(player);
+}
+
+}  // namespace sb

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sb {
+
+class Player;
+
+/// Makes one move against the frontmost thing that keeps the player from the screen: the curtain, a video, a dialog,
+/// a dialogue insert or a comic page. False when there is none.
+bool dealWithInterruption(Player& player);
+
+}  // namespace sb
