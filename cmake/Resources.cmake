@@ -10,13 +10,11 @@ if(SB_SANITIZE)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Sharing the resources of the release build"
     VERBATIM)
-elseif(TARGET bake)
+else()
   add_custom_target(resources ALL
     COMMAND bake --assets assets --out ${SB_RESOURCES_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Baking the resources"
     USES_TERMINAL
     VERBATIM)
-else()
-  add_custom_target(resources ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${SB_RESOURCES_DIR})
 endif()
