@@ -27,7 +27,14 @@ constexpr int kForever = -1;
 struct Free {
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
+
+// The stream is ours to close, because the mixer forgets to when it does not know the format.
+std::unique_ptr<Mix_Chunk, Free> decode(const std::filesystem::path& file) {
+  const std::unique_ptr<SDL_RWops, Free> stream(SDL_RWFromFile(file.c_str(), "rb"));
+  return std::unique_ptr<Mix_Chunk, Free>(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
+}
 
 // Streams the music from its file. An effect is decoded when it is first played, and kept.
 class MixerAudio : public Audio {
@@ -76,7 +83,7 @@ class MixerAudio : public Audio {
   Mix_Chunk* effect(std::string_view path) {
     auto& samples = effects_[std::string(path)];
     if (samples) return samples.get();
-    if (const auto file = Files::getInstance().find(path)) samples.reset(Mix_LoadWAV(file->c_str()));
+    if (const auto file = Files::getInstance().find(path)) samples = decode(*file);
     if (!samples) recordMissing(path);
     return samples.get();
   }
