@@ -1,0 +1,65 @@
+#include "toolkit/level/staging.h"
+
+#include "engine/action/actions.h"
+#include "engine/particle/particle_system.h"
+#include "shell/effects/effect_manager.h"
+#include "shell/view/find.h"
+
+namespace sb {
+
+void changeView(Node& owner, std::function<void()> swap, std::function<void()> next) {
+  constexpr float kUntilCovered = 0.5f;
+  constexpr float kUntilClear = 1.5f;
+  EffectManager::addChangeView();
+  Action covered = after(kUntilCovered, std::move(swap));
+  owner.run(next ? sequence(std::move(covered), after(kUntilClear, std::move(next))) : std::move(covered));
+}
+
+void hideNamed(Node* root, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (Node* node = find(root, name)) node->setVisible(false);
+  }
+}
+
+void hideChildren(Node* node) {
+  if (!node) return;
+  for (const Ref<Node>& child : node->getChildren()) child->setVisible(false);
+}
+
+void fadeInFromNothing(Node* node, float seconds, int opacity) {
+  if (!node) return;
+  node->setVisible(true);
+  node->setOpacity(0);
+  node->run(fadeTo(seconds, opacity));
+}
+
+void fadeOutAndHide(Node* node, float seconds) {
+  if (!node) return;
+  node->stopAllActions();
+  node->run(sequence(fadeOut(seconds), hide(), fadeIn(0)));
+}
+
+void stopBlinking(Node* place) {
+  if (!place) return;
+  place->stopAllActions();
+  place->setOpacity(kOpaque);
+}
+
+void moveOnto(Node* node, const Node* marker) {
+  if (node && marker) node->setWorldPosition(marker->getWorldPosition());
+}
+
+void hopIn(Node* node, float height) {
+  if (!node) return;
+  EffectManager::playBySmallToBig(node);
+  node->run(jumpBy(EffectManager::kPopSeconds, {0, 0}, height));
+}
+
+void finishParticles(Node* particles, float seconds) {
+  if (auto* system = dynamic_cast<ParticleSystem*>(particles)) {
+    system->setDuration(seconds);
+    system->setRemoveWhenFinished(true);
+  }
+}
+
+}  // namespace sb
