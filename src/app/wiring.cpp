@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "look/save_face_view.h"
 #include "shell/view/base_view.h"
 
 // Promoted apps
@@ -47,6 +48,9 @@ void wire([[maybe_unused]] Hooks& hooks) {
   // Makeup
 
   // The capture of the face and the gown
+  hooks.captureLook = [](Node& screen, int picture) {
+    if (auto* level = dynamic_cast<SaveFaceView*>(&screen)) level->onSaveFaceMUVGAME(picture);
+  };
 
   // Dress-up
 
