@@ -11,6 +11,9 @@
 namespace sb {
 namespace {
 
+// In pixels to a texel. Below one half, the filter starts to skip texels.
+constexpr float kMuchShrunk = 0.45f;
+
 std::array<Vec2, 4> cornersOf(const Rect& box) {
   return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
 }
@@ -78,7 +81,24 @@ void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow,
     const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
     return QuadBatch::Vertex{(fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, tint};
   });
-  batch_.add(texture, quad);
+  batch_.add(paint.smooth && isMuchShrunk(texture, fractionsToWindow) ? halfCopyOf(texture) : texture, quad);
+}
+
+bool Renderer::isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const {
+  const float pointsPerTexel = std::max(length(fractionsToWindow.xAxis) / texture.size().width,
+                                        length(fractionsToWindow.yAxis) / texture.size().height);
+  return pointsPerTexel * viewport().pixels().width / viewport().points().width < kMuchShrunk;
+}
+
+Texture& Renderer::halfCopyOf(Texture& texture) {
+  Ref<Texture>& half = texture.halfCopy();
+  if (half) return *half;
+  half = make<Texture>((texture.kept().width + 1) / 2, (texture.kept().height + 1) / 2);
+  const Rect kept = keptPart(texture);
+  const Vec2 stretch(half->size().width / kept.width(), half->size().height / kept.height());
+  const Affine keptFillsHalf{{stretch.x, 0}, {0, stretch.y}, -stretch * Vec2(kept.left, kept.bottom)};
+  drawInto(*half, half->size(), [&] { draw(texture, kWholePicture, keptFillsHalf); });
+  return *half;
 }
 
 void Renderer::clear(Texture& target) {

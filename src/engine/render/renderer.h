@@ -41,6 +41,7 @@ class Renderer {
   /// called during a frame or outside one.
   template <typename Drawing>
   void drawInto(Texture& target, Size points, Drawing&& drawing) {
+    target.halfCopy() = nullptr;
     within(surfaceOf(target, points), drawing);
   }
 
@@ -79,6 +80,8 @@ class Renderer {
   Surface clippedSurface(const Rect& area) const;
   void use(const Surface& surface);
   Image readSurface();
+  bool isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const;
+  Texture& halfCopyOf(Texture& texture);
 
   QuadBatch batch_;
   Surface surface_;

@@ -65,6 +65,7 @@ std::size_t Texture::totalBytes() {
 }
 
 void Texture::update(const Image& image) {
+  halfCopy_ = nullptr;
   size_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
   setKept(blockToKeep(image));
   PackedPixel shared = ~PackedPixel{};

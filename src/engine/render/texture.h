@@ -33,6 +33,8 @@ class Texture : public Object {
 
   /// For the Renderer: binds the texture, first handing over pixels that the driver lacks, and gives its name.
   unsigned bind();
+  /// For the Renderer: the kept block at half its size, or null. It is dropped when the pixels change.
+  Ref<Texture>& halfCopy() { return halfCopy_; }
 
  private:
   void setKept(const PixelRect& kept);
@@ -45,6 +47,7 @@ class Texture : public Object {
   std::vector<PackedPixel> pending_;
   unsigned name_ = 0;
   PixelRect uploaded_;
+  Ref<Texture> halfCopy_;
 };
 
 }  // namespace sb

@@ -65,7 +65,7 @@ void Sprite::drawPart(Renderer& renderer, const DrawState& state, Rect part) {
     std::swap(place.bottom, place.top);
     part = {part.left, 1 - part.top, part.right, 1 - part.bottom};
   }
-  renderer.draw(*texture_, place, state.toWorld, {state.tint, state.opacity, blend_}, part);
+  renderer.draw(*texture_, place, state.toWorld, {state.tint, state.opacity, blend_, /*smooth=*/true}, part);
 }
 
 }  // namespace sb

@@ -27,6 +27,21 @@ TEST_F(SpriteTest, DrawsByZThenArrivalWithNegativeZBehindTheParent) {
   EXPECT_EQ(colorAt(shot, 35, 5), kBackground);
 }
 
+TEST_F(SpriteTest, ThinLinesSurviveShrinkingAndRepainting) {
+  Sprite* sprite = add(root_, filled(160, 160, kRed));
+  sprite->setScale(0.25f);
+  sprite->setPosition({50, 50});
+  for (const Rgba& line : {kGreen, kBlue}) {
+    Image lines(160, 160);
+    for (int x = 0; x < 160; x += 4) fill(lines, {x, 0, 1, 80}, line);
+    fill(lines, {159, 0, 1, 1}, line);
+    sprite->showPainting(lines);
+    const Image shot = frame();
+    EXPECT_THAT(colorAt(shot, 50, 60), IsNear(Rgba{0, line[1] / 4, line[2] / 4, 255}));
+    EXPECT_EQ(colorAt(shot, 50, 40), kBackground);
+  }
+}
+
 TEST_F(SpriteTest, TransformsCarryThePicture) {
   const struct {
     const char* name;
