@@ -19,6 +19,8 @@ class ScreenManager : public Singleton<ScreenManager> {
   static float getScreenSmallScale(Size design = kDesignSize);
   static float getScreenFullScaleX(float designWidth = kDesignSize.width);
   static float getScreenFullScaleY(float designHeight = kDesignSize.height);
+  /// Both of those: stretches the design over the window.
+  static Vec2 getScreenStretch(Size design);
 
   /// The node's scale multiplied by that of all its ancestors.
   static float getScreenNodeScaleX(const Node* node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,8 @@ class BaseView : public Node {
   static bool getIsClickColor(const Node* node, std::string_view picture, Vec2 point);
   /// The first direct child of `parent` that `getIsClickNode` finds at the point, or null.
   static Node* childAt(const Node* parent, Vec2 point);
+  /// The same among the nodes of those names below `root`, tried in the order given.
+  static Node* namedNodeAt(const Node* root, std::initializer_list<std::string_view> names, Vec2 point);
 
   /// The node's shadow: its sibling named "yingzi" with the same tag.
   static Node* getYingZi(const Node* node);
