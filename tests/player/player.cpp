@@ -91,8 +91,7 @@ void Player::unlock(Node* item) {
   if (!sight::isLocked(item)) return;
   const Weak<Node> watched = item;
   tap(item);
-  waitUntil("the video to end", [] { return !sight::find("video_loading"); });
-  if (sight::isLocked(watched)) throw Stuck(fmt::format("\"{}\" is still locked", watched->getName()));
+  waitUntil("the video to open a lock", [&] { return !sight::isLocked(watched); });
 }
 
 int Player::choose(int count) {

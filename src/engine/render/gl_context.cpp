@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,6 +39,16 @@ void request(const SurfaceFormat& format) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
 }
 
+// A window shrinks, keeping its shape, until the display has room for it and its title bar.
+SDL_Point fittedSize(const GlContext::Options& options) {
+  constexpr double kLargestShare = 0.92;
+  double scale = 1;
+  if (SDL_Rect room; !options.offscreen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+    scale = std::min({scale, kLargestShare * room.w / options.width, kLargestShare * room.h / options.height});
+  }
+  return {static_cast<int>(options.width * scale), static_cast<int>(options.height * scale)};
+}
+
 }  // namespace
 
 GlContext::GlContext(const Options& options)
@@ -45,8 +56,9 @@ GlContext::GlContext(const Options& options)
   startVideo(options.offscreen);
   request(options.format);
   const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, SDL_WINDOW_OPENGL | kind));
+  const SDL_Point size = fittedSize(options);
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_OPENGL | kind));
   if (!window_) fail("cannot open a window");
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) fail("cannot start OpenGL ES 2.0");

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -15,21 +14,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMouseFinger = -1;
-// Leaves room for the title bar.
-constexpr float kLargestShareOfDisplay = 0.92f;
 
 GlContext::Options windowOptions(Size points) {
   // A touch screen's fingers arrive as themselves, not once more as the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  float scale = 1;
-  if (SDL_Rect room; SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-    scale = std::min(
-        {scale, kLargestShareOfDisplay * room.w / points.width, kLargestShareOfDisplay * room.h / points.height});
-  }
   return {.title = "Something Blue",
-          .width = static_cast<int>(points.width * scale),
-          .height = static_cast<int>(points.height * scale),
+          .width = static_cast<int>(points.width),
+          .height = static_cast<int>(points.height),
           .format = Runtime::surfaceFormat()};
 }
 

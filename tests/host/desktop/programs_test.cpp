@@ -81,7 +81,7 @@ TEST_F(Programs, ABadStartGivesOneLineAndFails) {
       {"drive --seed many", "--seed"},
   };
   for (const auto& [command, reason] : cases) {
-    EXPECT_GT(run(fmt::format("ASAN_OPTIONS=detect_leaks=0 timeout 60 {}", command)), 0) << command;
+    EXPECT_GT(run(fmt::format("XDG_DATA_HOME=$PWD ASAN_OPTIONS=detect_leaks=0 timeout 60 {}", command)), 0) << command;
     EXPECT_THAT(read("err"), HasSubstr(reason)) << command;
     EXPECT_EQ(std::ranges::count(read("err"), '\n'), 1) << command << ": " << read("err");
   }

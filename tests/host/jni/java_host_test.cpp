@@ -38,6 +38,7 @@ class Java : public testing::Test {
     JavaVM* machine = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&java), &arguments), JNI_OK);
     java->EnsureLocalCapacity(4096);
+    // Loads the library.
     call("NativeGame", "resume");
   }
 
@@ -116,6 +117,7 @@ TEST_F(Java, ShowsABannerAndAVideoThatWasReadyBeforeTheStart) {
   EXPECT_THAT(takeCalls(), HasSubstr("showRewardVideo"));
   EXPECT_TRUE(RewardVideoManager::getInstance()->getNodeIsLock(cloth));
   call("ADRewardVideoManager", "onRewardVideoCloseComplete");
+  wait(1);
   EXPECT_FALSE(RewardVideoManager::getInstance()->getNodeIsLock(cloth));
 }
 
