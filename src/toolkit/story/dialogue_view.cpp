@@ -52,12 +52,6 @@ void ChaHuaView::onRun() {
   game_pause(MainLayer::getInstance());
 }
 
-void ChaHuaView::onExit() {
-  // Left by the button bar in mid-speech: the layer outlives its screen, and holds the back key.
-  if (!finished_) game_resume(MainLayer::getInstance());
-  BaseView::onExit();
-}
-
 void ChaHuaView::callback(std::string_view word) {
   if (word == "remove") {
     fadeAway();

@@ -18,7 +18,6 @@ class ChaHuaView : public BaseView {
 
  protected:
   void onRun() override;
-  void onExit() override;
 
  private:
   void start(std::string_view word);
