@@ -23,18 +23,20 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kWaitForRequests = std::chrono::seconds(2);
 constexpr std::array kLevelOfBuilding = {6, 7, 11, 12, 13, 14};
 
-GlContext::Options offscreen(Size size) {
-  return {.width = static_cast<int>(size.width),
-          .height = static_cast<int>(size.height),
-          .offscreen = true,
-          .format = Runtime::surfaceFormat()};
+// Never closed, because the singletons keep their textures until the process ends.
+GlContext& openSurface(Size size) {
+  static auto* const context = new GlContext({.width = static_cast<int>(size.width),
+                                              .height = static_cast<int>(size.height),
+                                              .offscreen = true,
+                                              .format = Runtime::surfaceFormat()});
+  return *context;
 }
 
 }  // namespace
 
 Game::Game(Setup setup)
     : setup_(withDefaults(std::move(setup))),
-      context_(offscreen(options().size)),
+      context_(openSurface(options().size)),
       audio_(SilentAudio::install()),
       host_(options(), setup_.manual) {
   if (setup_.agreed) {

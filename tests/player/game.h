@@ -87,7 +87,7 @@ class Game {
 
   TemporaryFolder folder_;
   Setup setup_;
-  GlContext context_;
+  GlContext& context_;
   SilentAudio& audio_;
   RecordingHost host_;
   std::optional<Runtime> runtime_;
