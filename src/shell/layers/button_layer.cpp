@@ -79,6 +79,8 @@ ButtonLayer::ButtonLayer() : itemScale_(ScreenManager::getScreenSmallScale() * b
   placeMenus();
   moreGamesButton_ = addChild(buildView(hooks().barMoreGames));
 
+  // Hidden at once, or the bar would count as folded out and swallow the first touches.
+  setOffItem_->setVisible(false);
   onSetOff(nullptr);
   showSoundSwitch(sounds().getSoundFlag() ? musicOnItem_ : musicOffItem_);
 
