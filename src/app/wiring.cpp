@@ -10,6 +10,7 @@
 // Courtship
 
 // Groom's suit
+#include "levels/courtship/suit/suit_view.h"
 
 // Gown
 
@@ -42,6 +43,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   // Courtship
 
   // Groom's suit
+  hooks.screens[CURRENTSCENE::Suit] = factory<MUVGAMEXiFuView>();
 
   // Gown
 

@@ -15,6 +15,7 @@ class ProgressBar : public Sprite {
   float getPercent() const { return percent_; }
   /// Held to 0 to 100.
   void setPercent(float percent);
+  From getFrom() const { return from_; }
   void setFrom(From from) { from_ = from; }
 
  protected:

@@ -1,13 +1,25 @@
 #include "toolkit/drag/likeness.h"
 
+#include "engine/widget/progress_bar.h"
 #include "engine/widget/render_texture.h"
 #include "engine/widget/text.h"
 
 namespace sb {
 namespace {
 
+/// A progress bar shows the same share of its picture, in the same direction.
+Ref<Sprite> makeBlankLike(const Node& node) {
+  const auto* bar = dynamic_cast<const ProgressBar*>(&node);
+  if (!bar) return make<Sprite>();
+  auto copy = make<ProgressBar>();
+  copy->setPercent(bar->getPercent());
+  copy->setFrom(bar->getFrom());
+  copy->setRotation(bar->getRotation());
+  return copy;
+}
+
 Ref<Sprite> copyPicture(const Node& node) {
-  auto copy = make<Sprite>();
+  Ref<Sprite> copy = makeBlankLike(node);
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
     copy->setPictureOf(*sprite);
     copy->setFlippedX(sprite->isFlippedX());
