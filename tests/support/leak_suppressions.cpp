@@ -6,3 +6,10 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or what it keeps could no longer be traced to it when leaks are counted.
+extern "C" __attribute__((visibility("default"))) int dlclose(void* /*library*/) {
+  return 0;
+}
+#endif

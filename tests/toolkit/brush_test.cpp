@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 #include "engine/render/texture_cache.h"
 #include "support/noise_picture.h"
 #include "support/temporary_folder.h"
 #include "toolkit/brush/draw_manager.h"
+#include "toolkit/playground.h"
 
 namespace sb {
 namespace {
@@ -101,6 +100,41 @@ TEST_F(Brush, SpritesPaintedInTurnAllShowTheirPaint) {
   for (const Ref<Sprite>& each : sprites) dab(each, init, paint);
   for (const Ref<Sprite>& each : sprites) {
     EXPECT_NE(each->getTexture().get(), TextureCache::getInstance().get(init).get());
+  }
+}
+
+/// Paints one plate into another with the middle of whatever is dragged.
+class Easel : public DropView {
+ public:
+  bool onTouchBegan(const Touch& touch) override {
+    beginDrag(tool, touch);
+    DrawManager::getInstance()->onDrawBegan(touch.location);
+    return true;
+  }
+  void onTouchMoved(const Touch& touch) override {
+    DrawManager::getInstance()->drawImage(plate, getDropPoint(touch), "kit/plate_pink.png", "kit/plate_blue.png",
+                                          DRAWTYPE::Copy, 15);
+  }
+
+  Weak<Node> tool = addThing(this, "tool", {100, 200});
+  Weak<Sprite> plate = addChild(make<Sprite>("kit/plate_pink.png"));
+};
+
+using Painting = Playground;
+
+TEST_F(Painting, RubbingRecoloursAScaledSpriteOnScreen) {
+  Easel* easel = level->addChild(create<Easel>());
+  easel->plate->setPosition({340, 605});
+  easel->plate->setScale(2);
+  player.press(easel->tool);
+  rub(player, easel->plate);
+  player.release();
+  player.wait(0.4);
+  const Image painted = game.screenshot();
+  easel->plate->setPicture("kit/plate_blue.png");
+  const Image wanted = game.screenshot();
+  for (const int offset : {-70, 0, 70}) {
+    EXPECT_NEAR(painted.pixel(340 + offset, 605 + offset)[0], wanted.pixel(340 + offset, 605 + offset)[0], 2);
   }
 }
 

@@ -122,7 +122,7 @@ TEST_F(ItemList, UsedUpIconsStayPutAndMakeWayForTheRest) {
 
 TEST_F(ItemList, NewIconsAreNotWrappedByTheLastBeltsDirection) {
   open(kTray);
-  stroke(3, {0, 350});
+  stroke(3, {0, 130});
   player.release();
   for (int number = 2; number <= 8; ++number) list->useUpIcon(*list->findIcon(number));
   player.wait(0.6);
