@@ -6,8 +6,10 @@
 // Promoted apps
 
 // Invitation card
+#include "levels/courtship/invitation/invitation_view.h"
 
 // Courtship
+#include "levels/courtship/evening/evening_view.h"
 
 // Groom's suit
 #include "levels/courtship/suit/suit_view.h"
@@ -39,8 +41,10 @@ ViewFactory factory() {
 
 void wire([[maybe_unused]] Hooks& hooks) {
   // Invitation card
+  hooks.screens[CURRENTSCENE::Invitation] = factory<MUVGAMEYaoQingHanView>();
 
   // Courtship
+  hooks.screens[CURRENTSCENE::Courtship] = factory<MUVGAMECourtshipView>();
 
   // Groom's suit
   hooks.screens[CURRENTSCENE::Suit] = factory<MUVGAMEXiFuView>();

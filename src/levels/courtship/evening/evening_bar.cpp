@@ -14,8 +14,10 @@ constexpr Vec2 kHideOffset{200, 0};
 constexpr Vec2 kToolOffset{150, 0};
 constexpr float kRewardDelay = 1;
 
-constexpr RowFiller::Kind kCandles{.picture = "l_1/sy/l_l6q_1.png", .rows = kCandleRows, .backReach = 120, .frontReach = 80};
-constexpr RowFiller::Kind kRockets{.picture = "l_1/sy/l_yhh_2.png", .rows = kRocketRows, .backReach = 80, .frontReach = 80};
+constexpr RowFiller::Kind kCandles{
+    .picture = "l_1/sy/l_l6q_1.png", .rows = kCandleRows, .backReach = 120, .frontReach = 80};
+constexpr RowFiller::Kind kRockets{
+    .picture = "l_1/sy/l_yhh_2.png", .rows = kRocketRows, .backReach = 80, .frontReach = 80};
 
 }  // namespace
 

@@ -18,10 +18,9 @@ void RecordPlayerTool::take(const Touch& touch) {
 }
 
 void RecordPlayerTool::move(const Touch& touch) {
-  const Vec2 foot = bar().getDropPoint(touch, kFoot);
   bar().unmirrorCopy();
   Node* place = beach().get("liushengji_da");
-  if (!BaseView::getIsClickNodeCircle(place, foot, kReach)) return;
+  if (!BaseView::getIsClickNodeCircle(place, bar().getDropPoint(touch, kFoot), kReach)) return;
   stopBlinking(place);
   ParManager::addWanChengParticle(place, true);
   bar().consumeDrop();

@@ -58,9 +58,9 @@ void Tongs::take(const Touch& touch) {
 }
 
 void Tongs::move(const Touch& touch) {
+  if (getHeldCrab()) bar().unmirrorCopy();
   const Vec2 tip = bar().getDropPoint(touch, kTip);
   if (getHeldCrab()) {
-    bar().unmirrorCopy();
     if (BaseView::getIsClickNodeCircle(beach().get("chufa"), tip, kReach)) dropIntoBin();
   } else if (Node* crab = beach().childNear(kCrabs, tip, kReach)) {
     pickUp(*crab);
