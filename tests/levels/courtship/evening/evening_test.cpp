@@ -102,7 +102,8 @@ TEST_F(Evening, AToolThatIsLetGoTakesItsHintsAlongAndKeepsItsWork) {
 
   playUntilTool("dahuoji");
   takeTool();
-  EXPECT_THAT(sight::findAll(EffectLayer::getInstance(), "lazhu_chufa"), SizeIs(sight::findAll(sight::screen(), "lazhu_chufa").size()));
+  EXPECT_THAT(sight::findAll(EffectLayer::getInstance(), "lazhu_chufa"),
+              SizeIs(sight::findAll(sight::screen(), "lazhu_chufa").size()));
   EXPECT_EQ(onBeach("zhengchang")->getOpacity(), 0);
   player.release();
   EXPECT_EQ(waitForTool(), "dahuoji");
