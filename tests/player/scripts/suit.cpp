@@ -78,6 +78,8 @@ void useTool(Player& player, const std::string name) {
   } else if (name == "zhenxian_ui") {
     carryTo(player, sight::find("chufa_node"));
   } else {
+    carryTo(player, sight::find("yifu_fengren"));
+    player.mark("ironing");
     rub(player, sight::find("yifu_fengren"), kCopyCentre, kIronRows);
   }
   player.release();

@@ -93,6 +93,15 @@ void MUVGAMEXiFuZhiZuoView::caijian_anim(int line) {
   animation->run(sequence(after(cut.seconds, [this, line] { finishCut(line); }), removeSelf()));
 }
 
+void MUVGAMEXiFuZhiZuoView::prepareIroning() {
+  auto* ironed = find<Sprite>(this, "yunyifu_wancheng");
+  ironed->setVisible(true);
+  ironed->setOpacity(0);
+  auto* underlay = find<Sprite>(this, "suit_underlay");
+  underlay->setPictureOf(*ironed);
+  underlay->setVisible(true);
+}
+
 void MUVGAMEXiFuZhiZuoView::finishCut(int line) {
   constexpr float kUntilNextLine = 0.5f;
   constexpr float kUntilSewing = 1;

@@ -17,6 +17,8 @@ class MUVGAMEXiFuZhiZuoView : public DropView {
   void init_view();
   /// The shears go round the figure with that number, from 1, and its piece comes loose.
   void caijian_anim(int line);
+  /// Lays the ironed suit, still transparent, over the creased one.
+  void prepareIroning();
   Vec2 getSuitHomePosition() const { return suitHomePosition_; }
 
  protected:

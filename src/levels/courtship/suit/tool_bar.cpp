@@ -186,9 +186,7 @@ void MUVGAMEXiFuUIView::showIroningProgress() {
   fadeInFromNothing(find(progress, "jdt"), kFadeSeconds);
   find<ProgressBar>(progress, "loading")->setPercent(0);
   moveOnto(progress, find(&level(), "jdt_node_pos"));
-  Node* ironed = find(&level(), "yunyifu_wancheng");
-  ironed->setVisible(true);
-  ironed->setOpacity(0);
+  level().getMakingView()->prepareIroning();
 }
 
 void MUVGAMEXiFuUIView::moveIron(Vec2 tip) {
