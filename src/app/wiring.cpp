@@ -15,6 +15,7 @@
 #include "levels/courtship/suit/suit_view.h"
 
 // Gown
+#include "look/gown/gown_level.h"
 
 // Makeup
 
@@ -50,6 +51,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   hooks.screens[CURRENTSCENE::Suit] = factory<MUVGAMEXiFuView>();
 
   // Gown
+  hooks.screens[CURRENTSCENE::Gown] = factory<MUVGAMEHunShaView>();
 
   // Makeup
 
