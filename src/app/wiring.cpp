@@ -24,6 +24,7 @@
 // Bouquet
 
 // Desserts
+#include "levels/ceremony/dessert/dessert_view.h"
 
 // Wedding
 
@@ -65,6 +66,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   // Bouquet
 
   // Desserts
+  hooks.screens[CURRENTSCENE::Dessert] = factory<MUVGAMEDessertView>();
 
   // Wedding
 

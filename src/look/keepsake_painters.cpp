@@ -14,8 +14,6 @@ constexpr int kDefaultStyle = 0;
 // The bouquet shares its node names with the cake and the tower; its own nodes carry this tag.
 constexpr int kBouquetTag = 100;
 constexpr int kCakeTiers = 3;
-constexpr int kTowerLayers = 7;
-constexpr int kPlacesInLayer = 7;
 
 /// None for a null node.
 std::vector<Ref<Node>> childrenOf(const Node* node) {
@@ -93,9 +91,8 @@ void SaveFaceView::addGK4DanGaoNaiYou() {
 }
 
 void SaveFaceView::addGK4DanGaoShuiGuo() {
-  // The fruits are every second of the popup's pictures, from the sixth on.
-  const int picture = 2 * playThrough().get_gk4_dangao_shuiguo() + 4;
-  for (const Ref<Node>& fruit : childrenOf(cakePart("shuiguo_root"))) paintPart(fruit, "l_4/dangao/ui/l_ui_", picture);
+  const std::string picture = fruitPicture(playThrough().get_gk4_dangao_shuiguo());
+  for (const Ref<Node>& fruit : childrenOf(cakePart("shuiguo_root"))) paintPart(fruit, picture);
 }
 
 void SaveFaceView::addGK4DanGaoZhuangShi() {
@@ -130,9 +127,9 @@ void SaveFaceView::addGK4MaKaLong() {
   for (int layer = 1; layer <= kTowerLayers; ++layer) {
     for (const Ref<Node>& macaron : childrenOf(find(find(this, "makoalongta"), "ceng", layer))) {
       const int place = macaron->getTag();
-      const int cell = kPlacesInLayer * (layer - 1) + place - 1;
+      const int cell = macaronEntry(layer, place);
       if (cell < 0 || cell >= std::ssize(flavours)) continue;
-      paintPart(macaron, fmt::format("l_4/makalong/tanchukuang/1/l_{}_", place), flavours[cell]);
+      paintPart(macaron, macaronPicture(place, flavours[cell]));
     }
   }
 }

@@ -19,6 +19,14 @@ inline constexpr int kUndyedColour = 8;
 std::string bodicePicture(int style, int colour = kUndyedColour);
 std::string skirtPicture(int style, int colour = kUndyedColour);
 
+inline constexpr int kTowerLayers = 7;
+
+std::string fruitPicture(int fruit);
+/// The macaron as it lies in that place of a layer.
+std::string macaronPicture(int place, int flavour);
+/// Where the play-through's list of macarons keeps that place of that layer, both counted from 1.
+int macaronEntry(int layer, int place);
+
 /// Answers the node.
 Node* paintPart(Node* part, std::string_view picture);
 /// With the picture named by the prefix, the number and ".png".

@@ -32,11 +32,11 @@ void revealOkButton(Node* button) {
   button->run(sequence(delay(EffectManager::kPopSeconds), okPulse()));
 }
 
-bool pressOkButton(Node* button, const Touch& touch, Ease shrink) {
+bool pressOkButton(Node* button, const Touch& touch, Ease shrink, std::function<void()> then) {
   if (!BaseView::getIsClickNode(button, touch.location) || button->getOpacity() != kReadyOpacity) return false;
   sounds().playEffect("wancheng.mp3");
   ParManager::addParticle("particle_duigou.plist", button);
-  dismissOkButton(button, shrink);
+  dismissOkButton(button, shrink, std::move(then));
   return true;
 }
 

@@ -16,8 +16,8 @@ void revealOkButton(Node* button);
 Action okPulse(float low = 1 / 1.05f);
 
 /// If the touch hits the button and it is ready: a chime, a sparkle, and the button shrinks away in half a second, to
-/// be revealed again later. Answers whether it was pressed.
-bool pressOkButton(Node* button, const Touch& touch, Ease shrink = backOut());
+/// be revealed again later; `then` follows that. Answers whether it was pressed.
+bool pressOkButton(Node* button, const Touch& touch, Ease shrink = backOut(), std::function<void()> then = {});
 
 /// Only the shrinking of `pressOkButton`; `then` follows it.
 void dismissOkButton(Node* button, Ease shrink, std::function<void()> then = {});
