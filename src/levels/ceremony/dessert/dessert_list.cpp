@@ -43,7 +43,7 @@ constexpr ListKind kKinds[] = {
 };
 // clang-format on
 
-/// Null once it has closed, which a drag by another finger can outlast.
+/// Null unless that popup is open.
 template <class Popup>
 Popup* popupOf(const Node* level) {
   return level->getChildByName<Popup>(Popup::kName);
@@ -65,13 +65,13 @@ void MUVGAMEDessertListView::onListDropBegan(const Touch& touch) {
   if (getListType() == Photos) {
     ParManager::addGuideTiShi(findOnWall("xiangkuang_hide", number), 1);
     beginIconDrag(touch, numberedPicture("l_4/tianpin/bj/l_xc_", 2 * number - 1));
-  } else if (auto* champagne = popupOf<MUVGAMEDessertJiuTaView>(getParent())) {
-    champagne->hintNextGlass();
+  } else if (getListType() == Glass) {
+    popupOf<MUVGAMEDessertJiuTaView>(getParent())->hintNextGlass();
     beginIconDrag(touch, numberedPicture(kGlassPrefix, number));
   } else if (getListType() == Macarons) {
     beginIconDrag(touch, macaronPicture(1, number));
-  } else if (auto* tower = popupOf<MUVGAMEDessertMaKaLongView>(getParent())) {
-    tower->hintOrnament(number);
+  } else {
+    popupOf<MUVGAMEDessertMaKaLongView>(getParent())->hintOrnament(number);
     beginIconDrag(touch, numberedPicture("l_4/makalong/tanchukuang/zhuangshi/l_zs_", number));
   }
 }
@@ -84,18 +84,17 @@ void MUVGAMEDessertListView::onListDropMoved(const Touch& touch) {
     dropPhoto(icon, point);
   } else if (getListType() == Glass) {
     dropGlass(icon, point);
-  } else if (tower && getListType() == Macarons) {
+  } else if (getListType() == Macarons) {
     tower->dropMacaron(icon.getIconNum(), point);
-  } else if (tower && tower->dropOrnament(icon.getIconNum(), point)) {
+  } else if (tower->dropOrnament(icon.getIconNum(), point)) {
     consumeIconDrop();
   }
 }
 
 void MUVGAMEDessertListView::onListDropEnded(const Touch& touch) {
   ItemListView::onListDropEnded(touch);
-  auto* tower = popupOf<MUVGAMEDessertMaKaLongView>(getParent());
   if (getListType() == Photos) ParManager::removeGuideTiShi();
-  if (getListType() == Ornaments && tower) tower->showChosenOrnament();
+  if (getListType() == Ornaments) popupOf<MUVGAMEDessertMaKaLongView>(getParent())->showChosenOrnament();
 }
 
 Node* MUVGAMEDessertListView::findOnWall(std::string_view name, int number) const {
@@ -144,8 +143,8 @@ void MUVGAMEDessertListIconView::onClick() {
     revealOkButton(level->getListView().getOkButton());
     playThrough().set_gk4_dengguang(getIconNum());
     level->addGK4DengGuang(true);
-  } else if (auto* tower = popupOf<MUVGAMEDessertMaKaLongView>(level); tower && kind == Ornaments) {
-    tower->chooseOrnament(getIconNum());
+  } else if (kind == Ornaments) {
+    popupOf<MUVGAMEDessertMaKaLongView>(level)->chooseOrnament(getIconNum());
   }
 }
 

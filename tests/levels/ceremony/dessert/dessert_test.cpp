@@ -127,13 +127,10 @@ TEST_F(Dessert, ALayerTakesMixedMacaronsAndOffersOkOnlyWhenFull) {
 TEST_F(Dessert, ALayerFilledWhileOkIsStillShrinkingGetsItsOk) {
   startTask("makalong_ui");
   player.playUntil([] { return layer(6) && sight::isReady(layer(6)->getChildByTag(1)); });
-  grabIcon(player, 1);
-  carryTo(player, layer(7)->getChildByTag(1));
-  const Vec2 ok = inTower("btn_ok")->getWorldPosition();
-  game.touch(TouchPhase::Began, ok, 1);
-  game.touch(TouchPhase::Ended, ok, 1);
-  player.moveTo(player.position() + Vec2{0, 5}, 60);
-  player.release();
+  const Vec2 icon = bringIconIntoView(player, 1)->getWorldPosition();
+  player.tap(inTower("btn_ok"));
+  player.drag(icon, layer(7)->getChildByTag(1)->getWorldPosition() + Vec2{25, -25}, 2 * Hand::kPace);
+  ASSERT_EQ(inTower("btn_ok")->getOpacity(), kBusyOpacity);
   player.wait(kSettle);
 
   ASSERT_TRUE(sight::isReady(layer(7)->getChildByTag(1)));
