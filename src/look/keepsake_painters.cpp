@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "engine/action/actions.h"
 #include "look/part_pictures.h"
 #include "look/save_face_view.h"
 #include "shell/effects/particle_manager.h"
 #include "shell/layers/effect_layer.h"
+#include "shell/layers/main_layer.h"
 #include "shell/router/screen_manager.h"
 #include "shell/state/data_manager.h"
 
@@ -26,6 +28,12 @@ void wearGownPiece(Node* piece, Node* defaultPiece, int style, std::string_view 
   if (style == kDefaultStyle) return;
   showPart(defaultPiece, false);
   paintPart(piece, picture);
+}
+
+/// A banner, which may come and go, lifts the whole screen and would push the lamps out of sight.
+void hangFromWindowTop(Node& lamps) {
+  lamps.run(repeatForever(
+      tween(1, [home = lamps.getY()](Node& node, float) { node.setY(home - MainLayer::getInstance()->getY()); })));
 }
 
 }  // namespace
@@ -114,6 +122,7 @@ void SaveFaceView::addGK4DengGuang(bool effect) {
   const std::string file = fmt::format("l_csb/dengguang_{}.csb", playThrough().get_gk4_dengguang());
   if (Node* lamps = addChild(ReaderManager::getActionNodeFromStudio(file, ALIGNTYPE::Top, SCALETYPE::FitWidth, true))) {
     lamps->setName("dengguang");
+    hangFromWindowTop(*lamps);
   }
   if (!effect) return;
   EffectLayer::getInstance()->removeChildByName("dengguang_par");

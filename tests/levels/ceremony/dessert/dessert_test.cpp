@@ -179,6 +179,13 @@ TEST_F(Dessert, TheCakeSurvivesMissesAndTakesTheLastUnlockedItem) {
   player.playUntil([] { return sight::find("dangao_wancheng"); });
 }
 
+TEST(DessertWithBanner, TheLampsHangFromTheTopOfTheWindow) {
+  Game game({.options = {.banner = 100}});
+  game.open(kScene);
+  Player(game).play();
+  EXPECT_NEAR(sight::find("dengguang")->getWorldBox().top, game.window().top, 0.5);
+}
+
 TEST_F(Dessert, EveryChoiceHasItsPictures) {
   auto& level = dynamic_cast<MUVGAMEDessertView&>(*sight::screen());
   DataManager& choices = playThrough();
