@@ -18,8 +18,10 @@
 #include "look/gown/gown_level.h"
 
 // Makeup
+#include "look/makeup/makeup_level.h"
 
 // Dress-up
+#include "look/dress_up/dress_up_level.h"
 
 // Bouquet
 
@@ -55,6 +57,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   hooks.screens[CURRENTSCENE::Gown] = factory<MUVGAMEHunShaView>();
 
   // Makeup
+  hooks.screens[CURRENTSCENE::Makeup] = factory<MUVGAMEHuaZhuangView>();
 
   // The capture of the face and the gown
   hooks.captureLook = [](Node& screen, int picture) {
@@ -62,6 +65,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   };
 
   // Dress-up
+  hooks.screens[CURRENTSCENE::DressUp] = factory<MUVGAMEZhuangBanView>();
 
   // Bouquet
 
