@@ -24,6 +24,7 @@
 #include "look/dress_up/dress_up_level.h"
 
 // Bouquet
+#include "levels/ceremony/bouquet/bouquet_view.h"
 
 // Desserts
 #include "levels/ceremony/dessert/dessert_view.h"
@@ -68,6 +69,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   hooks.screens[CURRENTSCENE::DressUp] = factory<MUVGAMEZhuangBanView>();
 
   // Bouquet
+  hooks.screens[CURRENTSCENE::Bouquet] = factory<MUVGAMEShouPengHuaView>();
 
   // Desserts
   hooks.screens[CURRENTSCENE::Dessert] = factory<MUVGAMEDessertView>();
