@@ -52,6 +52,7 @@ void useTool(Player& player, int tool) {
     player.mark(thorny ? "thorns" : "leaves");
   } else if (tool == Bar::kWire) {
     carryTo(player, sight::find("tiesi_sy"));
+    player.wait(1);
     player.mark("wire");
   }
   player.release();
