@@ -44,11 +44,11 @@ TEST(Gown, PaintLandsUnderTheDrawnTipOfEachTool) {
   for (const Tool& tool :
        {Tool{"penqi_ui", kSprayTip, {0.3f, 0.7f}, 50}, {"huabi_ui", {-0.62f, 0.73f}, {0.18f, 0.93f}, 20}}) {
     SCOPED_TRACE(tool.name);
-    // On a rose of the middle tier.
-    const Vec2 goal = sight::pointOf(*sight::find("xiayi"), {0.5f, 0.5f});
+    // From below the hem to a rose of the middle tier, so that the stroke cuts through stitches on every side.
+    const Vec2 goal = sight::pointOf(*sight::find("xiayi"), {0.5f, 0.48f});
     liftTool(player, tool.name);
     player.wait(1);
-    carryTo(player, goal - Vec2{0, 120}, tool.tip);
+    carryTo(player, goal - Vec2{0, 230}, tool.tip);
     const Image before = gownAfterLingering(player);
     carryTo(player, goal, tool.tip);
     const std::vector<Vec2> paint = differences(before, gownAfterLingering(player));
