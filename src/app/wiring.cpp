@@ -30,6 +30,7 @@
 #include "levels/ceremony/dessert/dessert_view.h"
 
 // Wedding
+#include "levels/ceremony/wedding/wedding_view.h"
 
 // Final show
 
@@ -75,6 +76,7 @@ void wire([[maybe_unused]] Hooks& hooks) {
   hooks.screens[CURRENTSCENE::Dessert] = factory<MUVGAMEDessertView>();
 
   // Wedding
+  hooks.screens[CURRENTSCENE::Wedding] = factory<MUVGAMEJieHunView>();
 
   // Final show and its screenshot
 
