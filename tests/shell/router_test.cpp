@@ -71,6 +71,15 @@ TEST(Router, CapturesTheLookEvenOfAScreenThatADialogueHasPaused) {
   EXPECT_TRUE(EffectLayer::getInstance()->getChildByName("loading")->isVisible());
 }
 
+TEST(Router, CapturesNothingForALevelThatWasNeverReached) {
+  ShellGame game;
+  game.open(CURRENTSCENE::Suit);
+  hooks().captureLook = [](Node&, int) { ADD_FAILURE() << "the suit level was kept as the gown"; };
+  game.request(CURRENTSCENE::Gown);
+  game.frame();
+  game.open(CURRENTSCENE::Map);
+}
+
 TEST(Router, TheBackKeyWorksAfterLeavingInTheMiddleOfADialogue) {
   ShellGame game;
   game.open(CURRENTSCENE::Courtship);

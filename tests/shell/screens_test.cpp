@@ -83,9 +83,12 @@ TEST(HomeScreen, TheStartButtonWaitsUntilItHasLandedAndStartsOnce) {
   game.wait(2);
   EXPECT_EQ(game.current(), Home);
 
-  game.tap(sight::find("kaishi"));
+  const Vec2 button = sight::pointOf(*sight::find("kaishi"));
+  game.touch(TouchPhase::Began, button, 1);
+  game.tap(button);
   game.wait(1);
-  game.tap(sight::find("kaishi"));
+  game.touch(TouchPhase::Ended, button, 1);
+  game.tap(button);
   game.wait(0.5);
   EXPECT_EQ(game.current(), Invitation);
 }

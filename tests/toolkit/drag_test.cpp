@@ -60,13 +60,16 @@ TEST_F(Drag, CopyStandsInForTheNodeAndFliesBack) {
   expectIdle();
 }
 
-TEST_F(Drag, AHitEndsItAtOnce) {
-  carry();
-  table->consumeDrop(DropView::Original::StaysHidden);
-  expectIdle();
-  player.release();
-  player.wait(0.5);
-  EXPECT_FALSE(table->thing->isVisible());
+TEST_F(Drag, AHitEndsItAtOnceAndTheShadowFollowsItsNode) {
+  for (const bool returns : {true, false}) {
+    carry();
+    table->consumeDrop(returns ? DropView::Original::Returns : DropView::Original::StaysHidden);
+    expectIdle();
+    player.release();
+    player.wait(0.5);
+    EXPECT_EQ(table->thing->isVisible(), returns);
+    EXPECT_EQ(table->shadow->isVisible(), returns);
+  }
 }
 
 TEST_F(Drag, ToolTurnsOverAtOneEdgeAndBackAtTheOther) {

@@ -146,6 +146,14 @@ TEST_F(ItemList, SameKindTogglesWithoutRebuildingAndAShowCancelsAHide) {
   EXPECT_EQ(openListKind(), kBelt.id);
 }
 
+TEST_F(ItemList, SlidingLeavesItsOtherTimersRunning) {
+  list->run(after(1, [this] { list->tellParent("timer"); }));
+  open(kBelt);
+  list->setListVisible(false);
+  player.wait(0.55);
+  EXPECT_THAT(level->words, ElementsAre("timer"));
+}
+
 TEST_F(ItemList, OkIsSentOnceAndCanBeRevealedAgain) {
   for (int round = 0; round < 2; ++round) {
     open(kBelt);

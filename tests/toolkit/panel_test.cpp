@@ -17,6 +17,7 @@ class Shelf : public MoveToolView {
     addGroup(getUINode(), "bg")->setContentSize({680, 200});
     Node* strip = addGroup(getUINode(), "tool");
     Node* first = addGroup(strip, "tool1");
+    for (const float x : {60.f, 560.f}) addThing(first, "noclick", {x, 100});
     addThing(first, "under", kFirstTool);
     addThing(first, "brush", kFirstTool, 1);
     addThing(first, "gai", kFirstTool);
@@ -114,6 +115,13 @@ TEST_F(ToolPanel, ResetPutsAHoppingToolBack) {
   player.wait(0.2);
   EXPECT_THAT(find(shelf, "brush")->getPosition(), IsAt(300, 100));
   EXPECT_TRUE(sight::isReady(find(shelf, "yingzi")));
+}
+
+TEST_F(ToolPanel, ResetLeavesDecorationsOfOneNameEachInItsOwnPlace) {
+  shelf->initTool();
+  const std::vector<Ref<Node>>& page = find(shelf, "tool1")->getChildren();
+  EXPECT_THAT(page.at(0)->getPosition(), IsAt(60, 100));
+  EXPECT_THAT(page.at(1)->getPosition(), IsAt(560, 100));
 }
 
 }  // namespace

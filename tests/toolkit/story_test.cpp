@@ -114,5 +114,13 @@ TEST_F(Story, ComicShowsItsRoomsPanelAndClosesOnceItsButtonIsIn) {
   }
 }
 
+TEST_F(Story, ComicOfARoomWithoutAPanelClosesItself) {
+  DataManager::getInstance()->setLastRoomMUVGAME(3);
+  openComic(*level);
+  player.wait(1.1);
+  EXPECT_THAT(takeWords(), ElementsAre("manhua_over"));
+  EXPECT_EQ(find(level, "ManHuaView"), nullptr);
+}
+
 }  // namespace
 }  // namespace sb

@@ -8,6 +8,7 @@
 #include "engine/loader/scene_file.h"
 #include "engine/widget/progress_bar.h"
 #include "engine/widget/text.h"
+#include "shell/router/screen_manager.h"
 
 namespace sb {
 namespace {
@@ -16,7 +17,6 @@ constexpr char kNotice[] = "desktop_notice";
 constexpr char kVideo[] = "desktop_video";
 constexpr char kBanner[] = "desktop_banner";
 
-constexpr Size kDesignSize{680, 1024};
 constexpr float kNoticeSeconds = 4;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kVideoSeconds = 2;
@@ -33,8 +33,7 @@ T* findBelow(Node& root) {
 Ref<Node> loadCard(const std::string& file, std::string_view words, Vec2 position) {
   Ref<Node> card = loadScene(file);
   if (!card) return make<Node>();
-  const Size window = Director::getInstance()->getWindowSize();
-  card->setScale(std::min(window.width / kDesignSize.width, window.height / kDesignSize.height));
+  card->setScale(ScreenManager::getScreenSmallScale(kPanelDesignSize));
   card->setPosition(position);
   if (Text* text = findBelow<Text>(*card)) text->setString(words);
   return card;
@@ -63,7 +62,7 @@ void Overlay::showNotice(std::string_view words) {
 }
 
 void Overlay::playVideo(std::string_view words, std::function<void()> onEnd) {
-  const Size window = Director::getInstance()->getWindowSize();
+  const Size window = windowSize();
   Node* video = addChild(makeCover(kVideo, "desktop/shade.png", window));
   video->addChild(loadCard("desktop/video.csb", words, window.center()));
   const auto fill = [](Node& node, float progress) {
@@ -74,7 +73,7 @@ void Overlay::playVideo(std::string_view words, std::function<void()> onEnd) {
 
 void Overlay::showBanner(int height, std::string_view words) {
   hideBanner();
-  const Size size{Director::getInstance()->getWindowSize().width, static_cast<float>(height)};
+  const Size size{windowSize().width, static_cast<float>(height)};
   Node* banner = addChild(makeCover(kBanner, "desktop/banner.png", size), -1);
   const TextStyle style{.fontSize = 30, .color = kPlum, .align = TextAlign::Center, .valign = TextVAlign::Center};
   banner->addChild(make<Text>(words, style, size))->setPosition(size.center());

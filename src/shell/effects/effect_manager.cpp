@@ -72,16 +72,19 @@ void EffectManager::playToFlatToInit(Node* node, float scaleX, float scaleY) {
   node->run(sequence(scaleTo(kBeat, rest * kFlat), scaleTo(kBeat, rest * kTall), scaleTo(kBeat, rest)));
 }
 
+Action EffectManager::rocking() {
+  constexpr float kDegrees = 15;
+  return repeatForever(rotateTo(0.5f, -kDegrees), rotateTo(0.5f, kDegrees));
+}
+
 void EffectManager::addToolEffect(Node* node) {
   if (!node) return;
-  constexpr float kRock = 15;
   sounds().playAddTool();
   const Vec2 home = node->getPosition();
   const bool fromRight = node->getWorldPosition().x >= windowCenter().x;
   node->setVisible(true);
   node->shift({fromRight ? windowSize().width : -windowSize().width, 0});
-  node->run(
-      sequence(moveTo(0.8f, home).eased(backOut()), repeatForever(rotateTo(0.5f, -kRock), rotateTo(0.5f, kRock))));
+  node->run(sequence(moveTo(0.8f, home).eased(backOut()), rocking()));
 }
 
 void EffectManager::addDuiGou(Node* node) {

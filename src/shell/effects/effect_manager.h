@@ -22,6 +22,8 @@ class EffectManager : public Singleton<EffectManager> {
   /// The squash of a pressed button, ending at the scale. It stops the node's other actions.
   static void playToFlatToInit(Node* node, float scaleX = 1, float scaleY = 1);
 
+  /// The endless swaying of a tool that waits to be used.
+  static Action rocking();
   /// A tool flies in from the nearer side, then rocks until its actions are stopped.
   static void addToolEffect(Node* node);
   /// Puts a tick, named "duigou", on a finished task.

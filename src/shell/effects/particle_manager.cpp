@@ -63,9 +63,9 @@ ParticleSystem* ParManager::addNodeParticle(const std::string& file, Node* paren
   return parent ? addAt(*parent, file, parent->getContentSize().at({fractionX, fractionY}), 1) : nullptr;
 }
 
-void ParManager::letDieOut(ParticleSystem* system) {
+void ParManager::letDieOut(ParticleSystem* system, float seconds) {
   if (!system) return;
-  system->setDuration(0);
+  system->setDuration(seconds);
   system->setRemoveWhenFinished(true);
 }
 

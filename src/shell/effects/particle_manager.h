@@ -16,8 +16,8 @@ class ParManager : public Singleton<ParManager> {
   static ParticleSystem* addParticle(const std::string& file, const Node* node);
   /// As an unscaled child of the node, at the given fractions of its size.
   static ParticleSystem* addNodeParticle(const std::string& file, Node* parent, float fractionX, float fractionY);
-  /// Stops a system emitting; it leaves once its last particle has died.
-  static void letDieOut(ParticleSystem* system);
+  /// The system emits for that long in all, and leaves once its last particle has died.
+  static void letDieOut(ParticleSystem* system, float seconds = 0);
 
   /// Something comes into view.
   static void addChuXianParticle(const Node* node);

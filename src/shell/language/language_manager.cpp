@@ -20,7 +20,7 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
   if (language == LANGUAGE_TYPE::Device) {
     SDKManager::getInstance()->getLanguage();
     // The phone named none of ours. Nothing is stored, so the next launch asks again, but no text may be blank.
-    if (texts_.empty()) readLanguage();
+    if (languageEntries_.empty()) readLanguage();
     return;
   }
   currentLanguage_ = language;
@@ -30,19 +30,19 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
 }
 
 void LanguageManager::readLanguage() {
-  texts_.clear();
+  languageEntries_.clear();
   if (!isLanguage(currentLanguage_)) return;
   const std::string_view stem = kFileStems[static_cast<int>(currentLanguage_) - 1];
   const Value file = loadPropertyList(fmt::format("language/language_{}.xml", stem));
   for (const Value& entry : file.items()) {
     if (entry.contains("id") && entry.contains("info"))
-      texts_.emplace(entry["id"].asString(), entry["info"].asString());
+      languageEntries_.emplace(entry["id"].asString(), entry["info"].asString());
   }
 }
 
 std::string LanguageManager::getInfo(std::string_view id) const {
-  const auto text = texts_.find(id);
-  return text == texts_.end() ? std::string() : text->second;
+  const auto text = languageEntries_.find(id);
+  return text == languageEntries_.end() ? std::string() : text->second;
 }
 
 }  // namespace sb

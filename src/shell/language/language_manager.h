@@ -47,7 +47,7 @@ class LanguageManager : public Singleton<LanguageManager> {
 
  private:
   LANGUAGE_TYPE currentLanguage_ = LANGUAGE_TYPE::Chinese;
-  std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, std::string, std::less<>> languageEntries_;
 };
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "shell/router/screen_manager.h"
 
+#include <utility>
+
 #include "engine/render/texture_cache.h"
 #include "shell/ads/rating_dialog.h"
 #include "shell/ads/reward_video_manager.h"
@@ -92,7 +94,7 @@ Ref<Node> buildScreen(CURRENTSCENE scene) {
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
   RewardVideoManager::getInstance()->setOpenLock(nullptr);
   SDKManager::getInstance()->hideBanner();
-  scheduleLookCapture(currentScene);
+  if (std::exchange(arrived_, false)) scheduleLookCapture(currentScene);
   topInset = unsafeTopStrip();
   currentScene = scene;
   runningScene()->run(after(kAdAsked, [] { SDKManager::getInstance()->showChaYeAds(); }));
@@ -117,6 +119,7 @@ void ScreenManager::changeUnderCurtain() {
 }
 
 void ScreenManager::loadingCallBack() {
+  arrived_ = true;
   startMusic(currentScene);
   ButtonLayer::getInstance()->changeScene();
   playThrough().setBannerClose(false);

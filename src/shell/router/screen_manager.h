@@ -41,6 +41,9 @@ class ScreenManager : public Singleton<ScreenManager> {
   void changeUnderCurtain();
   /// Builds the screen of `currentScene`.
   void loadingCallBack();
+
+  /// The screen of `currentScene` has been built; until then the one before it may still be shown.
+  bool arrived_ = false;
 };
 
 }  // namespace sb

@@ -152,7 +152,8 @@ bool HomeView::onTouchBegan(const Touch& touch) {
 }
 
 void HomeView::onTouchEnded(const Touch& /*touch*/) {
-  if (getClickNode()) onStart();
+  // A second finger that was already on the button must not start again.
+  if (getClickNode() && isTouchEnabled()) onStart();
 }
 
 void HomeView::onStart() {

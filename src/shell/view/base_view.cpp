@@ -16,7 +16,7 @@ constexpr int kSolidSamplesNeeded = 30;
 constexpr int kSolidAlpha = 200;
 
 bool canBeHit(const Node* node) {
-  return node && node->isShown() && node->getOpacity() > 0;
+  return node && node->isVisible() && node->getOpacity() > 0 && ScreenManager::getScreenNodeVisible(node);
 }
 
 int countSolidSamples(const Image& image, Vec2 center) {
@@ -95,7 +95,7 @@ Node* BaseView::namedNodeAt(const Node* root, std::initializer_list<std::string_
 }
 
 Node* BaseView::getYingZi(const Node* node) {
-  return node ? findChild(node->getParent(), "yingzi", node->getTag()) : nullptr;
+  return node ? findChild(node->getParent(), kShadowName, node->getTag()) : nullptr;
 }
 
 void BaseView::addGrayLayer() {

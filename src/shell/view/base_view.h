@@ -20,6 +20,9 @@ inline constexpr int kReadyOpacity = 255;
 /// Not ready yet, already used, or still typing.
 inline constexpr int kBusyOpacity = 254;
 
+/// The name of a node's shadow, a sibling with the same tag.
+inline constexpr std::string_view kShadowName = "yingzi";
+
 /// How a popup comes and goes.
 enum class ADD_UI_TYPE {
   Pop = 1,  ///< its content grows from nothing and shrinks back
@@ -73,7 +76,7 @@ class BaseView : public Node {
   /// The same among the nodes of those names below `root`, tried in the order given.
   static Node* namedNodeAt(const Node* root, std::initializer_list<std::string_view> names, Vec2 point);
 
-  /// The node's shadow: its sibling named "yingzi" with the same tag.
+  /// The node's first shadow, or null.
   static Node* getYingZi(const Node* node);
 
   /// Fades in the dim backdrop of a popup. Called first in `onRun`, it lies under the content.

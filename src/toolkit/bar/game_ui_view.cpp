@@ -21,7 +21,7 @@ constexpr int kReturnTag = 1;
 constexpr int kRewardTag = 2;
 
 bool isShadow(const Node& node) {
-  return node.getName() == "yingzi";
+  return node.getName() == kShadowName;
 }
 
 }  // namespace

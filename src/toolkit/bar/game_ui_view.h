@@ -66,7 +66,7 @@ class GameUIView : public DropView {
 
   int currentTool_ = 0;
   bool toolUsed_ = false;
-  bool touchEnded_ = true;
+  bool touchEnded_ = false;
   Vec2 showPos_{0, 0};
   Vec2 hideOffset_{0, 0};
   Vec2 toolOffset_{0, 0};

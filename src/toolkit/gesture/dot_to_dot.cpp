@@ -33,7 +33,7 @@ void fadeAll(const Node* group, float seconds) {
   if (!group) return;
   for (const Ref<Node>& member : group->getChildren()) {
     member->setVisible(true);
-    member->run(sequence(fadeOut(seconds), hide(), fadeIn(0)));
+    fadeOutAndHide(member, seconds);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "toolkit/level/staging.h"
 
 #include "engine/action/actions.h"
-#include "engine/particle/particle_system.h"
 #include "shell/effects/effect_manager.h"
+#include "shell/effects/particle_manager.h"
 #include "shell/view/find.h"
 
 namespace sb {
@@ -56,10 +56,7 @@ void hopIn(Node* node, float height) {
 }
 
 void finishParticles(Node* particles, float seconds) {
-  if (auto* system = dynamic_cast<ParticleSystem*>(particles)) {
-    system->setDuration(seconds);
-    system->setRemoveWhenFinished(true);
-  }
+  ParManager::letDieOut(dynamic_cast<ParticleSystem*>(particles), seconds);
 }
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "shell/ads/reward_video_manager.h"
+#include "shell/effects/effect_manager.h"
 #include "shell/router/screen_manager.h"
 #include "shell/sound/sound_manager.h"
 
@@ -21,17 +22,23 @@ constexpr int kTapSlack = 50;
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kJumpSeconds = 0.5f;
-constexpr float kRockSeconds = 0.5f;
-constexpr float kRockDegrees = 15;
 constexpr float kOkFadeSeconds = 0.5f;
 
 bool takesTouches(const Node& node) {
-  return node.getName() != "noclick" && node.getName() != "yingzi" && node.getName() != "gai";
+  return node.getName() != "noclick" && node.getName() != kShadowName && node.getName() != "gai";
 }
 
 bool isTap(const Touch& touch) {
   const Vec2 way = touch.location - touch.start;
   return std::abs(static_cast<int>(way.x)) <= kTapSlack && std::abs(static_cast<int>(way.y)) <= kTapSlack;
+}
+
+std::vector<Node*> shadowsOf(const Node& tool) {
+  std::vector<Node*> shadows;
+  for (const Ref<Node>& sibling : tool.getParent()->getChildren()) {
+    if (sibling->getName() == kShadowName && sibling->getTag() == tool.getTag()) shadows.push_back(sibling);
+  }
+  return shadows;
 }
 
 Action hop(const Node& tool) {
@@ -146,10 +153,10 @@ void ToolView::initTool() {
     tool->setOpacity(record.opacity);
     tool->setColor(kWhite);
   }
-  closeBoxes();
+  onDecodeHeZiState();
 }
 
-void ToolView::closeBoxes() {
+void ToolView::onDecodeHeZiState() {
   constexpr std::string_view kOpenEnding = "kai";
   constexpr std::string_view kClosedEnding = "guan";
   for (Node* tool : getTools()) {
@@ -165,16 +172,14 @@ void ToolView::onToolClickJump() {
   Node* tool = getClickNode();
   if (!tool) return;
   tool->run(hop(*tool));
-  if (Node* shadow = getYingZi(tool)) {
+  for (Node* shadow : shadowsOf(*tool)) {
     shadow->setVisible(false);
     shadow->run(sequence(delay(kJumpSeconds), show()));
   }
 }
 
 void ToolView::onToolClickShake() {
-  if (Node* tool = getClickNode()) {
-    tool->run(repeatForever(rotateTo(kRockSeconds, -kRockDegrees), rotateTo(kRockSeconds, kRockDegrees)));
-  }
+  if (Node* tool = getClickNode()) tool->run(EffectManager::rocking());
 }
 
 void ToolView::onForeverJumpTool(std::string_view name, bool reset) {
@@ -184,7 +189,7 @@ void ToolView::onForeverJumpTool(std::string_view name, bool reset) {
   if (tool == tools.end()) return;
   (*tool)->stopAllActions();
   (*tool)->run(repeatForever(hop(**tool)));
-  if (Node* shadow = getYingZi(*tool)) shadow->setOpacity(0);
+  for (Node* shadow : shadowsOf(**tool)) shadow->setOpacity(0);
 }
 
 }  // namespace sb

@@ -65,7 +65,8 @@ class ToolView : public DropView {
   std::vector<Node*> getTools() const;
   Node* findToolAt(Vec2 point);
   void pressOk(Node& button);
-  void closeBoxes();
+  /// Closes every box.
+  void onDecodeHeZiState();
 
   std::vector<TOOLPOSITION> toolPositions_;
   TOOL_DROP_TYPE dropType_ = TOOL_DROP_TYPE::AfterLift;
