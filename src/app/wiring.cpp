@@ -4,6 +4,10 @@
 #include "shell/view/base_view.h"
 
 // Promoted apps
+#include "appwall/app_manager.h"
+#include "appwall/app_view.h"
+#include "appwall/exit_dialog.h"
+#include "appwall/more_games.h"
 
 // Invitation card
 #include "levels/courtship/invitation/invitation_view.h"
@@ -81,6 +85,14 @@ void wire([[maybe_unused]] Hooks& hooks) {
   // Final show and its screenshot
 
   // Promoted apps
+  hooks.exitDialog = factory<TuiChuView>();
+  hooks.homeMoreGames = factory<MoreGamesView>();
+  hooks.barMoreGames = factory<MoreGamesBtnView>();
+  hooks.closeAppWall = [](Node& node) {
+    if (auto* wall = dynamic_cast<AppView*>(&node)) wall->closeView();
+  };
+  hooks.requestAppLists = [] { AppManager::getInstance()->requestLists(); };
+  hooks.isSelfRecommended = [] { return AppManager::getInstance()->selfRecommend(); };
 }
 
 }  // namespace sb

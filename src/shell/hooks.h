@@ -24,8 +24,6 @@ struct Hooks {
   ViewFactory exitDialog;
   ViewFactory homeMoreGames;
   ViewFactory barMoreGames;
-  /// Is handed the view that `barMoreGames` built, after each choice of a language.
-  std::function<void(Node& button)> changeMoreGamesLanguage;
   /// Is handed the running scene's child named `kAppWallName`.
   std::function<void(Node& wall)> closeAppWall;
   /// Called when the phone has named its installed apps.

@@ -28,7 +28,9 @@ constexpr Dialog kDialogs[] = {
 
 void close(Player& player, const Weak<Node>& dialog, std::string_view buttonName) {
   player.wait(kSettleSeconds);
-  Node* button = sight::find(dialog, buttonName);
+  // The frontmost of that name, since a promoted app may have the same.
+  const std::vector<Node*> named = sight::findAll(dialog, buttonName);
+  Node* button = named.empty() ? nullptr : named.back();
   if (!player.reach(button)) return;
   player.mark(sight::typeOf(*dialog));
   player.tap(button);

@@ -24,9 +24,9 @@ Image::Image(int width, int height) : width_(std::max(width, 0)), height_(std::m
   bytes_.resize(offset(0, height_));
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-  if (auto image = decodePng(bytes)) return image;
-  return decodeJpeg(bytes);
+std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
+  if (auto image = decodePng(bytes, maxSide)) return image;
+  return decodeJpeg(bytes, maxSide);
 }
 
 std::optional<Image> Image::load(std::string_view path) {

@@ -33,7 +33,7 @@ class Image {
   Image(int width, int height);
 
   /// Decodes a PNG or a JPEG, whichever the bytes are. Nothing if they are neither, damaged or too large.
-  static std::optional<Image> decode(std::string_view bytes);
+  static std::optional<Image> decode(std::string_view bytes, int maxSide = kMaxSide);
   /// Decodes a resource or, given a full path, any file. A failure is recorded as a missing resource.
   static std::optional<Image> load(std::string_view path);
 

@@ -11,8 +11,8 @@
 namespace sb {
 namespace {
 
-bool isAllowedSize(unsigned width, unsigned height) {
-  return width <= Image::kMaxSide && height <= Image::kMaxSide;
+bool isAllowedSize(unsigned width, unsigned height, unsigned maxSide) {
+  return width <= maxSide && height <= maxSide;
 }
 
 // Owns libjpeg's state. The library reports a failure by a long jump, so all that has a destructor lives outside
@@ -32,12 +32,12 @@ class JpegReader {
   JpegReader& operator=(const JpegReader&) = delete;
   ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
-  bool read(std::string_view bytes, Image& image) {
+  bool read(std::string_view bytes, int maxSide, Image& image) {
     if (setjmp(escape_) != 0) return false;
     jpeg_create_decompress(&info_);
     jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info_, TRUE);
-    if (!isAllowedSize(info_.image_width, info_.image_height)) return false;
+    if (!isAllowedSize(info_.image_width, info_.image_height, maxSide)) return false;
 
     info_.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info_);
@@ -59,10 +59,10 @@ class JpegReader {
 
 }  // namespace
 
-std::optional<Image> decodePng(std::string_view bytes) {
+std::optional<Image> decodePng(std::string_view bytes, int maxSide) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-  if (!isAllowedSize(png.width, png.height)) {
+  if (!isAllowedSize(png.width, png.height, maxSide)) {
     png_image_free(&png);
     return std::nullopt;
   }
@@ -73,9 +73,9 @@ std::optional<Image> decodePng(std::string_view bytes) {
   return image;
 }
 
-std::optional<Image> decodeJpeg(std::string_view bytes) {
+std::optional<Image> decodeJpeg(std::string_view bytes, int maxSide) {
   Image image;
-  if (!JpegReader().read(bytes, image)) return std::nullopt;
+  if (!JpegReader().read(bytes, maxSide, image)) return std::nullopt;
   return image;
 }
 

@@ -20,7 +20,9 @@ constexpr float kSplashSeconds = 0.5f;
 }  // namespace
 
 StandInHost::StandInHost(Options options, std::function<void()> quit)
-    : options_(std::move(options)), quit_(std::move(quit)) {}
+    : options_(std::move(options)), quit_(std::move(quit)) {
+  if (options_.service.empty()) options_.service = service_.emplace(findResources()).address();
+}
 
 Runtime::Setup StandInHost::setup() const {
   return {.resources = findResources(),

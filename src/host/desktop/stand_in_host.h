@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "host/common/runtime.h"
 #include "host/desktop/options.h"
 #include "host/desktop/overlay.h"
+#include "host/desktop/stand_in_service.h"
 #include "shell/bridge/host.h"
 
 namespace sb {
@@ -44,6 +46,8 @@ class StandInHost : public Host {
 
   Options options_;
   std::function<void()> quit_;
+  /// Only when the options name no web service.
+  std::optional<StandInService> service_;
   Weak<Overlay> overlay_;
   bool chinese_ = false;
   std::filesystem::path photo_;

@@ -1,8 +1,6 @@
 #include "shell/language/language_chooser.h"
 
-#include "shell/hooks.h"
 #include "shell/language/language_manager.h"
-#include "shell/layers/button_layer.h"
 #include "shell/layers/ui_layer.h"
 #include "shell/router/screen_manager.h"
 #include "shell/sound/sound_manager.h"
@@ -14,8 +12,6 @@ void choose(LANGUAGE_TYPE language) {
   sounds().playClickToolDouDou();
   LanguageManager::getInstance()->setCurrentLanguage(language);
   ScreenManager::getInstance()->changeScene(CURRENTSCENE::Home, true);
-  Node* moreGames = ButtonLayer::getInstance()->getMoreGamesButton();
-  if (moreGames && hooks().changeMoreGamesLanguage) hooks().changeMoreGamesLanguage(*moreGames);
 }
 
 }  // namespace

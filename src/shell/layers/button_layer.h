@@ -24,8 +24,6 @@ class ButtonLayer : public Node, public Singleton<ButtonLayer> {
   /// Opens the screenshot popup.
   void onSave(Node* sender = nullptr);
 
-  /// Null while the application offers none.
-  Node* getMoreGamesButton() const { return moreGamesButton_; }
 
  private:
   enum class Fold { Out, In };

@@ -24,7 +24,7 @@ void MainLayer::onKeyReleased(Key key) {
   if (scene->getChildByName(kExitDialogName)) return;
   if (const Ref<Node> dialog = buildView(hooks().exitDialog)) {
     dialog->setName(kExitDialogName);
-    scene->addChild(dialog, 0);
+    scene->addChild(dialog);
   }
 }
 

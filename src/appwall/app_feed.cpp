@@ -1,0 +1,95 @@
+#include "appwall/app_feed.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/action/actions.h"
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/render/texture_cache.h"
+#include "shell/bridge/web_service.h"
+#include "shell/state/data_manager.h"
+#include "shell/view/canvas.h"
+
+namespace sb {
+namespace {
+
+constexpr float kRetrySeconds[] = {1, 2, 4, 8, 16};
+constexpr int kLongestIconSide = 512;
+constexpr std::string_view kNeutralIcon = "apps/no_icon.png";
+
+/// `onDone` gets the body, or null once the last attempt has failed.
+void fetch(const std::string& url, const std::function<void(const std::string*)>& onDone, std::size_t failures = 0) {
+  const auto onResponse = [=](const HttpResponse& response) {
+    if (response.succeeded) return onDone(&response.body);
+    logLine("http fail: {}", response.error);
+    if (failures == std::size(kRetrySeconds)) return onDone(nullptr);
+    runningScene()->run(after(kRetrySeconds[failures], [=] { fetch(url, onDone, failures + 1); }));
+  };
+  HttpClient::getInstance().send({.url = url, .onResponse = onResponse});
+}
+
+Ref<Texture> iconFrom(const std::string* body) {
+  const std::optional<Image> image = body ? Image::decode(*body, kLongestIconSide) : std::nullopt;
+  return image ? make<Texture>(*image) : TextureCache::getInstance().get(kNeutralIcon);
+}
+
+}  // namespace
+
+bool isInstalled(const APP_TYPE& app) {
+  return std::ranges::count(DataManager::getInstance()->getAppList(), app.package) > 0;
+}
+
+void AppFeed::request(std::function<void(const std::vector<APP_TYPE>&)> onAnswer) {
+  if (requested_) return;
+  requested_ = true;
+  fetch(webServiceUrl(fmt::format("/port/api/appList?type={}", type_)), [this, onAnswer](const std::string* body) {
+    if (!body) {
+      requested_ = false;
+      return;
+    }
+    const std::vector<APP_TYPE> listed = parseAppList(*body);
+    for (const APP_TYPE& app : listed) add(app);
+    received_ = !listed.empty();
+    onAnswer(listed);
+  });
+}
+
+void AppFeed::add(const APP_TYPE& app) {
+  if (isInstalled(app)) return logLine("AppList : package_name = {} is installed", app.package);
+  logLine("AppList : package_name = {} is not installed", app.package);
+  if (std::ranges::count(apps_, app.app_link, &APP_TYPE::app_link) > 0) return;
+  logLine("AppList : http_{}_app", word_);
+  apps_.push_back(app);
+  logLine("http {}_app name:{}\niamge:{}\nimage1:{}\nimage2:{}", word_, app.app_name, app.app_image, app.ac_image1,
+          app.ac_image2);
+}
+
+const APP_TYPE* AppFeed::findByName(std::string_view name) const {
+  const auto found = std::ranges::find(apps_, name, &APP_TYPE::app_name);
+  return found == apps_.end() ? nullptr : &*found;
+}
+
+void AppFeed::addPngHttp(int index) {
+  if (index < 0 || index >= size()) return;
+  const APP_TYPE& app = apps_[index];
+  if (!iconsRequested_.insert(app.app_name).second) return;
+  fetch(app.app_image, [this, name = app.app_name](const std::string* body) { setIcon(name, iconFrom(body)); });
+}
+
+bool AppFeed::requestMissingIcon() {
+  int index = size() - 1;
+  while (index >= 0 && apps_[index].icon) --index;
+  addPngHttp(index);
+  return index >= 0;
+}
+
+void AppFeed::setIcon(std::string_view name, const Ref<Texture>& icon) {
+  for (APP_TYPE& app : apps_) {
+    if (app.app_name != name) continue;
+    app.icon = icon;
+    logLine("http png success");
+  }
+}
+
+}  // namespace sb

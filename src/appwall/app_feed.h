@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appwall/app_list.h"
+
+namespace sb {
+
+/// One of the web service's lists of apps, with their icons. A request that fails is sent again after longer and
+/// longer pauses, and given up after half a minute. Once the list is received, its records stay where they are.
+class AppFeed {
+ public:
+  /// `word` names the list in the log, `type` at the service.
+  AppFeed(std::string_view word, int type) : word_(word), type_(type) {}
+
+  /// Asks for the list, unless that has been done. `onAnswer` is handed all that it names, installed apps too.
+  void request(std::function<void(const std::vector<APP_TYPE>&)> onAnswer);
+  /// An answer has named at least one app, if only an installed one.
+  bool isReceived() const { return received_; }
+
+  int size() const { return static_cast<int>(apps_.size()); }
+  const APP_TYPE& operator[](int index) const { return apps_[index]; }
+  /// The first app of that name, or null.
+  const APP_TYPE* findByName(std::string_view name) const;
+
+  /// Asks for the icon of an app, unless that has been done. One that cannot be had becomes a neutral picture.
+  void addPngHttp(int index);
+  /// Asks for the last icon that is still missing; false when none is.
+  bool requestMissingIcon();
+
+ private:
+  void add(const APP_TYPE& app);
+  void setIcon(std::string_view name, const Ref<Texture>& icon);
+
+  std::string_view word_;
+  int type_;
+  bool requested_ = false;
+  bool received_ = false;
+  std::vector<APP_TYPE> apps_;
+  /// By name: apps of one name share their icon.
+  std::set<std::string> iconsRequested_;
+};
+
+/// Whether the phone has reported the app's package.
+bool isInstalled(const APP_TYPE& app);
+
+}  // namespace sb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/view/base_view.h"
+
+namespace sb {
+
+/// The home screen's button that opens the app wall. It slides in after a second and lets three apps pop out of it.
+class MoreGamesView : public BaseView {
+ public:
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+
+ protected:
+  void onRun() override;
+  /// Starts the changing picture in the button, and the sparkle that runs round it.
+  void addAction();
+
+ private:
+  void slideInWithIcons();
+  Node* button() const { return getUINode()->getChildByName("moregames"); }
+};
+
+/// The same button on the button bar: smaller, and without the apps.
+class MoreGamesBtnView : public MoreGamesView {
+ protected:
+  void onRun() override;
+};
+
+}  // namespace sb
