@@ -1,12 +1,15 @@
 #pragma once
 
 #include "shell/view/base_view.h"
+#include "toolkit/drag/one_finger.h"
 
 namespace sb {
 
 /// The home screen's button that opens the app wall. It slides in after a second and lets three apps pop out of it.
 class MoreGamesView : public BaseView {
  public:
+  MoreGamesView() { setTouchListener(finger_.guard(*getTouchListener())); }
+
   bool onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
 
@@ -18,6 +21,8 @@ class MoreGamesView : public BaseView {
  private:
   void slideInWithIcons();
   Node* button() const { return getUINode()->getChildByName("moregames"); }
+
+  OneFinger finger_;
 };
 
 /// The same button on the button bar: smaller, and without the apps.

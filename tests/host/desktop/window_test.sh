@@ -50,3 +50,10 @@ click_until "$(pixel_of agree 'wait 1')" has_agreed
 # SDL turns this signal into the event of a closed window.
 kill -TERM "$game"
 wait "$game"
+
+# Escape is the back key: it opens the exit dialog, whose button quits.
+quit_button=$(pixel_of tuichu 'play\nback\nwait 1')
+launch
+escape_unless_ended() { has_ended || ! xdotool key Escape; }
+click_until "$quit_button" escape_unless_ended
+wait "$game"

@@ -1,0 +1,169 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <future>
+
+#include "appwall/app_manager.h"
+#include "appwall/listing.h"
+#include "appwall/shopper.h"
+#include "engine/render/image_codecs.h"
+#include "engine/render/texture_cache.h"
+#include "engine/widget/text.h"
+#include "host/desktop/loopback_server.h"
+#include "shell/bridge/native_callbacks.h"
+
+// The game against a web service that says what each test wants it to.
+
+namespace sb {
+namespace {
+
+constexpr int kMap = 4;
+
+class Service : public testing::Test {
+ protected:
+  ~Service() override { testOver_.set_value(); }
+
+  /// Every list is `body`, in which "@" stands for the service's address.
+  void launch(std::string body, std::string_view installed = "") {
+    server_.emplace([&](httplib::Server& server, const std::string& address) {
+      body = std::regex_replace(body, std::regex("@"), address);
+      server.Get("/port/api/appList", [this, body, over = testOver_.get_future().share()](auto&, auto& answer) {
+        if (stalls) over.wait();
+        if (++listRequests <= failingListRequests) answer.status = 503;
+        answer.body = body;
+      });
+      server.Get("/icon", [](auto&, auto& answer) { answer.body = *encodePng(Image(8, 8)); });
+      server.Get("/huge", [](auto&, auto& answer) { answer.body = *encodePng(Image(2000, 8)); });
+      server.Get("/broken", [](auto&, auto& answer) { answer.body = encodePng(Image(8, 8))->substr(0, 40); });
+    });
+    game.emplace(Game::Setup{.options = {.service = server_->address()}, .manual = true});
+    player.emplace(*game);
+    deliverNativeCallback("APPListManager", "setAppList", installed);
+  }
+
+  /// Answers how many apps the wall had.
+  std::size_t openAndCloseEveryPanel() {
+    game->open(kMap);
+    player->openYouMayLike();
+    Node* wall = player->openWallWith(sight::find(player->openExitDialog(), "more_apps"));
+    player->wait(5);
+    const std::size_t shown = filledSlots(wall).size();
+    game->draw();
+    EXPECT_THAT(sight::findAllOf<SlidingPanel>(), SizeIs(3));
+    player->clearTheWay();
+    EXPECT_THAT(sight::findAllOf<SlidingPanel>(), IsEmpty());
+    return shown;
+  }
+
+  static AppManager& apps() { return *AppManager::getInstance(); }
+
+  std::atomic<bool> stalls = false;
+  std::atomic<int> failingListRequests = 0;
+  std::atomic<int> listRequests = 0;
+  std::optional<Game> game;
+  std::optional<Shopper> player;
+
+ private:
+  std::promise<void> testOver_;
+  std::optional<LoopbackServer> server_;
+};
+
+TEST_F(Service, InstalledAndRepeatedAppsAreLeftOut) {
+  constexpr char kSelf[] = "com.orvek.PebbleDanceGrove.Kestrix";
+  launch(listing({entry("mine"), entry(kSelf), entry("other", R"("is_recommend":1,)"), entry("other")}),
+         fmt::format("mine,{}", kSelf));
+  Node* dialog = player->openExitDialog();
+  EXPECT_THAT(appsShown(dialog), ElementsAre("other"));
+  // The installed entry that is not recommended forbids direct downloads.
+  EXPECT_THAT(player->callsOnTap(filledSlots(dialog).at(0)), ElementsAre("onApp https://x.example/?package=other"));
+
+  deliverNativeCallback("APPListManager", "setAppList");
+  player->wait(1);
+  EXPECT_EQ(listRequests, 3);
+}
+
+TEST_F(Service, AFailingListIsTriedAtDoublingPausesAndThenGivenUp) {
+  failingListRequests = 1000;
+  launch(listingOf(1));
+  for (int attempts = 1; const double second : {0, 1, 3, 7, 15, 31}) {
+    player->wait(second - 0.3 - game->seconds());
+    EXPECT_EQ(listRequests, 3 * (attempts - 1)) << second;
+    player->wait(0.6);
+    EXPECT_EQ(listRequests, 3 * attempts++) << second;
+  }
+  player->wait(60);
+  EXPECT_EQ(listRequests, 18);
+  EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+}
+
+TEST_F(Service, AnOpenWallFillsWhenTheListsComeLate) {
+  failingListRequests = 9;
+  launch(listingOf(9));
+  game->open(kMap);
+  Node* wall = player->openWallWith(sight::find("moregames"));
+  EXPECT_THAT(filledSlots(wall), IsEmpty());
+  EXPECT_TRUE(sight::find(wall, "app_loading"));
+  player->wait(8);
+  EXPECT_THAT(filledSlots(wall), SizeIs(6 + 9));
+  EXPECT_FALSE(sight::find(wall, "app_loading"));
+}
+
+TEST_F(Service, AnIconThatCannotBeHadIsNeutralAndHoldsUpNoOther) {
+  const auto app = [](std::string_view name, std::string_view icon) {
+    return entry(name, fmt::format(R"("app_image":"{}",)", icon));
+  };
+  launch(listing({app("huge", "@/huge"), app("broken", "@/broken"), app("sound", "@/icon"),
+                  app("local", "file://" SB_RESOURCES_DIR "/kit/close.png")}));
+  Node* dialog = player->openExitDialog();
+  player->wait(35);
+  EXPECT_THAT(filledSlots(dialog), SizeIs(3));
+  const Ref<Texture> neutral = TextureCache::getInstance().get("apps/no_icon.png");
+  for (int index = 0; index < 4; ++index) {
+    const APP_TYPE& shown = apps().tuichuApps[index];
+    ASSERT_TRUE(shown.icon) << shown.app_name;
+    EXPECT_EQ(shown.icon.get() == neutral.get(), shown.app_name != "sound") << shown.app_name;
+  }
+}
+
+TEST_F(Service, AnAppNamedLikeAButtonIsStillAnApp) {
+  launch(listing({entry("close"), entry("tuichu"), entry("btn_close")}));
+  game->open(kMap);
+  const auto tapEachApp = [&](const Weak<Node>& panel, std::size_t count) {
+    ASSERT_THAT(filledSlots(panel), SizeIs(count));
+    for (const Node* slot : filledSlots(panel)) {
+      EXPECT_THAT(player->callsOnTap(slot), ElementsAre("onApp https://x.example/?package=" + slot->getName()));
+    }
+    player->wait(1);
+    EXPECT_TRUE(panel);
+    player->clearTheWay();
+  };
+  tapEachApp(player->openExitDialog(), 3);
+  tapEachApp(player->openYouMayLike(), 3);
+  tapEachApp(player->openWallWith(sight::find("moregames")), 6);
+}
+
+TEST_F(Service, ALongNameIsCutInItsCaptionOnly) {
+  launch(listing({entry("%n{}<b>婚礼蛋糕店")}));
+  const Node* slot = filledSlots(player->openYouMayLike()).at(0);
+  EXPECT_EQ(slot->getChildByName<Text>("name")->getString(), "%n{}<b>婚礼蛋");
+  EXPECT_THAT(player->callsOnTap(slot), ElementsAre(testing::EndsWith("婚礼蛋糕店")));
+}
+
+TEST_F(Service, EveryPanelClosesWhileItStalls) {
+  stalls = true;
+  launch(listingOf(1));
+  EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+}
+
+TEST_F(Service, EveryPanelClosesWhenAllAppsAreInstalled) {
+  launch(listingOf(1), "app0");
+  EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+}
+
+TEST_F(Service, EveryPanelClosesWithThousandsOfBadlyNamedApps) {
+  launch(listingOf(2000, "\"app_name\":\"\xff\xc3" + std::string(500, 'w') + "\","));
+  EXPECT_EQ(openAndCloseEveryPanel(), 6 + kMostAppsInList);
+}
+
+}  // namespace
+}  // namespace sb
