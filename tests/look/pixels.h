@@ -40,7 +40,8 @@ inline std::vector<Vec2> differences(const Image& before, const Image& after) {
 /// has moved further than that.
 inline int countMisfits(const Image& shown, const Image& intended) {
   constexpr int kSlack = 2;
-  constexpr int kSteps = 24;
+  // A fine line comes out a little sharper or softer each time that it is scaled.
+  constexpr int kSteps = 32;
   constexpr int kFaint = 64;
   constexpr int kAlpha = 3;
   int misfits = 0;

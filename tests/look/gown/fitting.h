@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widget/render_texture.h"
+#include "look/pixels.h"
 #include "player/moves.h"
 #include "shell/router/screen_manager.h"
 
@@ -27,13 +27,6 @@ inline void sprayAllOver(Player& player) {
   for (const char* piece : {"shangyi", "xiayi"}) rub(player, sight::find(piece), kSprayTip);
   player.release();
   player.wait(1);
-}
-
-/// The window with nothing on it but that node.
-inline Image pictureOf(Node& node) {
-  const auto canvas = make<RenderTexture>(windowSize());
-  canvas->capture(node);
-  return canvas->toImage();
 }
 
 }  // namespace sb

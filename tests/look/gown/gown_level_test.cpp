@@ -10,19 +10,6 @@ namespace {
 
 constexpr Vec2 kEmptyWall{60, 700};
 
-/// The window points at which two pictures of the window visibly differ.
-std::vector<Vec2> differences(const Image& before, const Image& after) {
-  const auto alike = [](int one, int other) { return std::abs(one - other) <= 4; };
-  std::vector<Vec2> points;
-  for (int row = 0; row < before.height(); ++row) {
-    for (int x = 0; x < before.width(); ++x) {
-      if (!std::ranges::equal(before.pixel(x, row), after.pixel(x, row), alike))
-        points.emplace_back(x, before.height() - row);
-    }
-  }
-  return points;
-}
-
 /// Paint shows only every few moves.
 Image gownAfterLingering(Player& player) {
   for (int move = 0; move < 3; ++move) player.game().touch(TouchPhase::Moved, player.position());

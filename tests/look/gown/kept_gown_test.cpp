@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "look/gown/fitting.h"
 #include "look/part_pictures.h"
 #include "look/save_face_view.h"
@@ -92,15 +90,7 @@ TEST(KeptGown, ComesBackOnTheBrideWhereItWasDrawn) {
 
 TEST(KeptGown, ComesBackAfterARestartInAnotherWindow) {
   const TemporaryFolder data;
-  const auto firstLaunch = [&] {
-    {
-      Game game({.options = {.size = {768, 1024}, .banner = 100, .data = data.path()}});
-      makeGownAndLeave(game);
-    }
-    std::_Exit(testing::Test::HasFailure());
-  };
-  // A process has room for one game.
-  ASSERT_EXIT(firstLaunch(), testing::ExitedWithCode(0), "");
+  launchEarlier({.size = {768, 1024}, .banner = 100, .data = data.path()}, makeGownAndLeave);
 
   Game game({.options = {.size = {720, 1600}, .inset = 60, .data = data.path()}});
   expectGownOnTheBride();
