@@ -12,6 +12,8 @@ void chooseRing(Player& player) {
     player.tap(ok);
     player.wait(2.5);
     player.mark("exchange");
+    player.wait(2);
+    player.mark("ring on");
   } else {
     player.mark("rings");
     pickAnyIcon(player);
@@ -43,7 +45,9 @@ void playWedding(Player& player) {
   } else if (sight::find("click_head")) {
     player.mark("toss");
     player.tap(sight::find("penghua_root")->getWorldPosition());
-    player.wait(4.7);
+    player.wait(2.2);
+    player.mark("flight");
+    player.wait(2.2);
     player.mark("catch");
   }
 }

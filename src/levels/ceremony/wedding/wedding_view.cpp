@@ -50,6 +50,9 @@ void MUVGAMEJieHunView::setTheHall() {
   redrawCake();
   redrawBride();
   addLiFu(false);
+  // Nobody marries in everyday clothes: until the player has made their own, the two wear borrowed ones.
+  paintPart(find(getUINode(), "yifu_moren"), "figures/bride/gown.png");
+  paintPart(find(getUINode(), "gk1_yifu"), "l_2nan/ren/lifu/l_lf_1.png");
   hideNamed(getUIBgNode(), {"youjiu_root"});
 
   // The hall covers the window while the couple fits into it, so their places differ from window to window.

@@ -70,6 +70,12 @@ TEST_F(Ceremony, ShowsWhatThePlayerHasMade) {
   EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
+TEST_F(Ceremony, DressesTheCoupleForAWeddingWhenItIsTheFirstLevel) {
+  open();
+  EXPECT_THAT(shown("nv", "yifu_moren"), EndsWith("gown.png"));
+  EXPECT_THAT(shown("nan", "gk1_yifu"), testing::HasSubstr("lifu"));
+}
+
 TEST_F(Ceremony, EveryRingGoesIntoTheBoxAndOntoTheFinger) {
   open();
   for (const auto& [kind, set] : {std::pair{3, "nv"}, std::pair{2, "nan"}}) {
