@@ -16,6 +16,8 @@ namespace sb {
 namespace {
 
 constexpr int kHallZ = -3;
+/// On a short window the lamps hang low enough to hide the heart of the kiss.
+constexpr int kLampsZ = -1;
 constexpr int kListZ = 3;
 constexpr int kToolBarZ = 4;
 
@@ -94,6 +96,7 @@ void MUVGAMEJieHunView::callback(std::string_view word) {
 
 void MUVGAMEJieHunView::startBridesRing() {
   addGK4DengGuang(false);
+  getChildByName("dengguang")->setZ(kLampsZ);
   changeView(
       *this, [this] { showRoom(Room::Rings); },
       [this] { openStep(create<MUVGAMEJieHunJieZhiNvView>(), kRingViewName); });
