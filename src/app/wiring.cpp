@@ -37,6 +37,8 @@
 #include "levels/ceremony/wedding/wedding_view.h"
 
 // Final show
+#include "look/show/screenshot_popup.h"
+#include "look/show/show_view.h"
 
 namespace sb {
 namespace {
@@ -83,6 +85,8 @@ void wire([[maybe_unused]] Hooks& hooks) {
   hooks.screens[CURRENTSCENE::Wedding] = factory<MUVGAMEJieHunView>();
 
   // Final show and its screenshot
+  hooks.screens[CURRENTSCENE::FinalShow] = factory<MUVGAMEZhanShiView>();
+  hooks.screenshotPopup = factory<PrintScreenView>();
 
   // Promoted apps
   hooks.exitDialog = factory<TuiChuView>();
