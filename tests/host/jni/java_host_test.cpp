@@ -2,12 +2,14 @@
 #include <jni.h>
 
 #include "engine/director.h"
+#include "engine/render/image.h"
 #include "host/jni/java_strings.h"
 #include "player/sight.h"
 #include "shell/ads/reward_video_manager.h"
 #include "shell/bridge/host.h"
 #include "shell/bridge/sdk_manager.h"
 #include "shell/language/language_manager.h"
+#include "shell/layers/button_layer.h"
 #include "shell/layers/main_layer.h"
 #include "shell/router/screen_manager.h"
 #include "shell/state/data_manager.h"
@@ -131,6 +133,17 @@ TEST_F(Java, CarriesTextOfAnyScriptBothWays) {
   SDKManager::getInstance()->onApp("花💐\xff", "package", false);
   EXPECT_THAT(takeCalls(), HasSubstr("onApp 花💐\uFFFD 3\n"));
   EXPECT_EQ(Host::getInstance().ask("getSDPictures"), (data / "照片📷.png").string());
+}
+
+TEST_F(Java, WritesThePhotoWhereThePhoneSaysAndThenTellsIt) {
+  ASSERT_TRUE(start());
+  ScreenManager::getInstance()->changeScene(CURRENTSCENE::FinalShow, false);
+  ButtonLayer::getInstance()->onSave(nullptr);
+  const Vec2 save = sight::pointOf(*sight::find("photo"));
+  for (const int phase : {0, 2}) call("NativeGame", "touch", "(IIFF)V", phase, 0, save.x, 1210 - save.y);
+  wait(0.5);
+  EXPECT_THAT(takeCalls(), HasSubstr("savePrintScreen"));
+  EXPECT_EQ(Image::load((data / "照片📷.png").string()).value().height(), 1210);
 }
 
 TEST_F(Java, GoesOnAfterAMethodThatIsMissingOrThrows) {
