@@ -51,6 +51,8 @@ void keepPhoto(Player& player, const Weak<Node>& popup) {
   player.mark("saved");
   player.tap(sight::find(popup, "close"));
   player.waitUntil("the popup to leave", [] { return !sight::findType("PrintScreenView"); });
+  // The banner comes back, and lifts the frame.
+  player.wait(kSecondsToAdmire);
   player.tap(sight::find("cancel"));
   player.waitUntil("the frame to close", [] { return !sight::findType("ZhaoXiangView"); });
   player.finish();
