@@ -1,5 +1,6 @@
 #include "look/show/show_view.h"
 
+#include "appwall/you_may_like.h"
 #include "look/show/photo_frame.h"
 #include "shell/ads/rate_button.h"
 #include "shell/effects/effect_manager.h"
@@ -59,7 +60,7 @@ void MUVGAMEZhanShiView::onRun() {
   EffectManager::addZhaYan(find(this, "biyan"));
 
   run(after(kButtonsComeAt, [this] { toolView_->showUI(); }));
-  run(after(kSuggestionsComeAt, [] { /*CAI*/ }));
+  run(after(kSuggestionsComeAt, [] { runningScene()->addChild(create<CaiNiXiHuanView>()); }));
 }
 
 void MUVGAMEZhanShiView::dressCouple() {

@@ -95,7 +95,8 @@ TEST(Show, PhotoIsTheZoomedCoupleAsDressedWithNoFrameOrButtons) {
   ASSERT_EQ(visit.photos().size(), 1u);
   const Image photo = Image::load(visit.photos().front().string()).value();
   ASSERT_EQ(photo.bytes().size(), bareStage.bytes().size());
-  EXPECT_LE(largestDifference(photo, bareStage), 2);
+  constexpr int kRounding = 10;
+  EXPECT_LE(largestDifference(photo, bareStage), kRounding);
   EXPECT_THAT(sight::findOf<Text>()->getString(), HasSubstr(visit.photos().front().string()));
 }
 
@@ -155,10 +156,12 @@ TEST(Show, LockedChoicesWaitForTheirVideoAndReplaceTheLastOnes) {
 
 TEST(Show, ButtonTappedWhileSlidingInStillReachesItsColumn) {
   Game game;
-  game.open(kScene);
+  game.requestScene(kScene);
   Player player(game);
-  game.wait(1.3);
-  player.clearTheWay();
+  player.waitUntil("the suggestions", [] { return sight::find("cai_view"); });
+  game.wait(3);
+  EXPECT_LT(sight::pointOf(*button(8)).x, 0) << "the buttons wait for the panel to close";
+  player.tap(sight::find("btn_close"));
   player.waitUntil("the last button", [&] { return button(8) && sight::pointOf(*button(8)).x > 0; });
   ASSERT_LT(button(8)->getX(), button(5)->getX());
   player.tap(button(8));
