@@ -29,9 +29,7 @@ function(sb_folder target folder)
     VERBATIM)
   add_custom_target(${target}_includes ALL DEPENDS ${target}.checked)
 
-  # A folder that has no source yet still gets its library.
-  file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-  add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+  add_library(${target} STATIC ${sources})
   add_dependencies(${target} ${target}_includes)
   set_target_properties(${target} PROPERTIES SB_ALLOWED_FOLDERS "${allowed}")
   target_include_directories(${target} PUBLIC ${root})
