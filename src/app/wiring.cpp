@@ -39,7 +39,6 @@ void wire(Hooks& hooks) {
   hooks.screens[CURRENTSCENE::Dessert] = factory<MUVGAMEDessertView>();
   hooks.screens[CURRENTSCENE::Wedding] = factory<MUVGAMEJieHunView>();
   hooks.screens[CURRENTSCENE::FinalShow] = factory<MUVGAMEZhanShiView>();
-  hooks.screenshotPopup = factory<PrintScreenView>();
 
   hooks.captureLook = [](Node& screen, int picture) {
     if (auto* level = dynamic_cast<SaveFaceView*>(&screen)) level->onSaveFaceMUVGAME(picture);
