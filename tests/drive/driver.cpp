@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "player/ordeal.h"
 #include "shell/bridge/native_callbacks.h"
 
 namespace sb {
@@ -26,7 +27,7 @@ Number onlyNumber(Arguments& arguments, const std::string& what, Number least, N
 
 }  // namespace
 
-Driver::Driver(Game& game, const std::filesystem::path& film) : game_(game), player_(game), monkey_(game) {
+Driver::Driver(Game& game, const std::filesystem::path& film) : game_(game), player_(game), monkey_(player_) {
   player_.film(film);
 }
 
@@ -57,6 +58,8 @@ void Driver::execute(Arguments arguments, Json& json) {
     game_.requestScene(onlyNumber(arguments, "N", 1, kLastScene));
   } else if (command == "monkey") {
     monkey_.run(onlyNumber(arguments, "N", 0L, std::numeric_limits<long>::max()));
+  } else if (command == "ordeal") {
+    undergoOrdeals(onlyNumber(arguments, "N", 0, std::numeric_limits<int>::max()), json);
   } else if (command == "native") {
     sendCallback(arguments);
   } else if (command == "shot") {
@@ -90,6 +93,17 @@ void Driver::touch(TouchPhase phase, Arguments& arguments) {
   const float y = arguments.number("Y", -kFarthestPoint, kFarthestPoint);
   const int finger = arguments.empty() ? 0 : onlyNumber(arguments, "ID", 0, std::numeric_limits<int>::max());
   game_.touch(phase, {x, y}, finger);
+}
+
+void Driver::undergoOrdeals(int events, Json& json) {
+  const int scene = player_.currentScreen();
+  if (!Script::find(scene)) throw Stuck("there is no script for this screen");
+  const long before = monkey_.eventsSent();
+  do {
+    Ordeal(player_, monkey_).run(scene);
+  } while (monkey_.eventsSent() - before < events && scene != kConsentScreen);
+  json.Key("events");
+  json.Int64(monkey_.eventsSent() - before);
 }
 
 void Driver::sendCallback(Arguments& arguments) {

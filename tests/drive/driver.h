@@ -25,6 +25,7 @@ class Driver {
   /// False when the command is not one of those that take no argument.
   bool executePlain(std::string_view command, Json& json);
   void touch(TouchPhase phase, Arguments& arguments);
+  void undergoOrdeals(int events, Json& json);
   void sendCallback(Arguments& arguments);
   void saveScreenshot(const std::string& file);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/director.h"
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kWaitForRequests = std::chrono::seconds(2);
 constexpr std::array kLevelOfBuilding = {6, 7, 11, 12, 13, 14};
+
+struct TimeIsUp {};
 
 // Never closed, because the singletons keep their textures until the process ends.
 GlContext& openSurface(Size size) {
@@ -56,6 +59,7 @@ Game::Setup Game::withDefaults(Setup setup) const {
 }
 
 void Game::frame() {
+  if (frames_ == lastFrameAllowed_) throw TimeIsUp{};
   ++frames_;
   if (isInBackground()) return;
   HttpClient::getInstance().awaitNewRequests(kWaitForRequests);
@@ -71,6 +75,17 @@ void Game::wait(double seconds) {
 
 double Game::seconds() const {
   return static_cast<double>(frames_) * Director::getInstance()->getFrameInterval();
+}
+
+bool Game::limitTo(long frames, const std::function<void()>& activity) {
+  lastFrameAllowed_ = frames_ + frames;
+  const std::unique_ptr<Game, decltype([](Game* game) { game->lastFrameAllowed_.reset(); })> lifted(this);
+  try {
+    activity();
+    return true;
+  } catch (const TimeIsUp&) {
+    return false;
+  }
 }
 
 void Game::touch(TouchPhase phase, Vec2 point, int finger) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ class Game {
   void wait(double seconds);
   /// Since the launch.
   double seconds() const;
+  /// Breaks the activity off, wherever it is, once it has used that many frames. True if it ended by itself.
+  bool limitTo(long frames, const std::function<void()>& activity);
 
   // Input: each event is followed by one frame.
 
@@ -92,6 +95,7 @@ class Game {
   RecordingHost host_;
   std::optional<Runtime> runtime_;
   long frames_ = 0;
+  std::optional<long> lastFrameAllowed_;
   std::map<int, Vec2> fingers_;
   FrameStats stats_;
 };

@@ -15,6 +15,7 @@ namespace {
 
 // A box is tried at this many points each way from its middle.
 constexpr int kReachSteps = 4;
+constexpr size_t kSpotsRemembered = 6;
 
 bool isInside(const Node& node, const Node* ancestor) {
   return &node == ancestor || (node.getParent() && isInside(*node.getParent(), ancestor));
@@ -67,6 +68,7 @@ void Hand::press(Vec2 point) {
     throw Stuck(fmt::format("cannot touch ({:.0f}, {:.0f}), which is outside the window", point.x, point.y));
   }
   position_ = point;
+  rememberSpot();
   game_.touch(TouchPhase::Began, point);
 }
 
@@ -103,7 +105,13 @@ void Hand::sweep(const Rect& area, float spacing, const std::function<bool()>& i
 }
 
 void Hand::release() {
+  rememberSpot();
   game_.touch(TouchPhase::Ended, position_);
+}
+
+void Hand::rememberSpot() {
+  recentSpots_.push_back(position_);
+  if (recentSpots_.size() > kSpotsRemembered) recentSpots_.pop_front();
 }
 
 void Hand::trace(const std::vector<Vec2>& path, float pace) {

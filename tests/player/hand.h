@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +47,8 @@ class Hand {
   void sweep(const Rect& area, float spacing, const std::function<bool()>& isDone = {});
   void release();
   Vec2 position() const { return position_; }
+  /// The last few points at which it pressed or let go.
+  const std::deque<Vec2>& recentSpots() const { return recentSpots_; }
 
   /// `from` is a point or a node.
   template <class From>
@@ -66,8 +69,11 @@ class Hand {
  private:
   static constexpr double kTapSeconds = 0.05;
 
+  void rememberSpot();
+
   Game& game_;
   Vec2 position_{0, 0};
+  std::deque<Vec2> recentSpots_;
 };
 
 }  // namespace sb

@@ -37,14 +37,14 @@ void close(Player& player, const Weak<Node>& dialog, std::string_view buttonName
   player.wait(kLeaveSeconds);
 }
 
-bool closeDialog(Player& player) {
-  for (const auto& [type, closeButton] : kDialogs) {
-    if (Node* dialog = sight::findType(type)) {
-      close(player, dialog, closeButton);
-      return true;
-    }
-  }
-  return false;
+// Folded out, the bar would swallow the next touch, and its buttons lie over the screen.
+bool foldBarIn(Player& player) {
+  Node* button = sight::findPicture("mainbtn_set_off.png");
+  if (!button) return false;
+  player.wait(kSettleSeconds);
+  if (button->isShown() && player.reach(button)) player.tap(button);
+  player.wait(kSettleSeconds);
+  return true;
 }
 
 // An insert holds the screen paused until its last line is closed; one of them then stays on as part of the level.
@@ -69,8 +69,18 @@ bool readComic(Player& player) {
 
 }  // namespace
 
+bool closeDialog(Player& player) {
+  for (const auto& [type, closeButton] : kDialogs) {
+    if (Node* dialog = sight::findType(type)) {
+      close(player, dialog, closeButton);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool dealWithInterruption(Player& player) {
-  return sight::isCurtainUp() || sight::find("video_loading") || closeDialog(player) || readDialogue(player) ||
+  return sight::isCurtainUp() || sight::find("video_loading") || closeDialog(player) || foldBarIn(player) || readDialogue(player) ||
          readComic(player);
 }
 

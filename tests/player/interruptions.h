@@ -8,4 +8,7 @@ class Player;
 /// a dialogue insert or a comic page. False when there is none.
 bool dealWithInterruption(Player& player);
 
+/// The same for the frontmost dialog alone.
+bool closeDialog(Player& player);
+
 }  // namespace sb

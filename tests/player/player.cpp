@@ -15,13 +15,13 @@ constexpr double kSecondsBetweenMoves = 0.1;
 // Lets the burst spread before it is filmed.
 constexpr double kSecondsOfBurst = 0.5;
 
-int currentScreen(const Game& game) {
-  return sight::findType("YinSiView") ? kConsentScreen : game.scene();
-}
-
 }  // namespace
 
 Player::Player(Game& game) : Hand(game), chance_(game.options().seed.value_or(0)) {}
+
+int Player::currentScreen() const {
+  return sight::findType("YinSiView") ? kConsentScreen : game().scene();
+}
 
 void Player::play() {
   playUntil([] { return false; });
@@ -43,13 +43,13 @@ void Player::playUntil(const std::function<bool()>& isReached) {
 
 void Player::run(const std::function<bool()>& isReached) {
   waitUntil("the curtain to lift", [] { return !sight::isCurtainUp(); });
-  const Script::Definition* script = Script::find(currentScreen(game()));
+  const Script::Definition* script = Script::find(currentScreen());
   if (!script) throw Stuck("there is no script for this screen");
 
   const double deadline = game().seconds() + kSecondsForAScreen;
   while (!isOver(*script)) {
     if (isReached()) return;
-    if (currentScreen(game()) != script->scene) throw Stuck(fmt::format("left scene {} unfinished", script->scene));
+    if (currentScreen() != script->scene) throw Stuck(fmt::format("left scene {} unfinished", script->scene));
     if (game().seconds() > deadline) throw Stuck(fmt::format("not finished after {} s of play", kSecondsForAScreen));
     if (!dealWithInterruption(*this)) script->move(*this);
     wait(kSecondsBetweenMoves);
@@ -63,12 +63,16 @@ void Player::run(const std::function<bool()>& isReached) {
 
 bool Player::isOver(const Script::Definition& script) const {
   if (script.end == Script::End::CompletionBurst) return sight::isLevelComplete();
-  return script.end == Script::End::ScreenLeft ? currentScreen(game()) != script.scene : finished_;
+  return script.end == Script::End::ScreenLeft ? currentScreen() != script.scene : finished_;
 }
 
 void Player::clearTheWay() {
   waitUntil(
       "the screen to be free", [this] { return !dealWithInterruption(*this); }, kSecondsForAScreen);
+}
+
+void Player::closeDialogs() {
+  waitUntil("the dialogs to close", [this] { return !closeDialog(*this); });
 }
 
 void Player::goNext() {

@@ -19,6 +19,8 @@ class Player : public Hand {
  public:
   explicit Player(Game& game);
 
+  /// The scene id, or `kConsentScreen`.
+  int currentScreen() const;
   /// Finishes the current screen, from wherever it stands.
   void play();
   /// Plays the current screen until the condition, which is asked between moves, holds.
@@ -32,6 +34,8 @@ class Player : public Hand {
   void enterBuilding(int building);
   /// Deals with the curtain, dialogs and story pages until the screen itself can be touched.
   void clearTheWay();
+  /// Only the dialogs, such as the one that the back key opens.
+  void closeDialogs();
   /// If the item is locked, taps it and sits through the video.
   void unlock(Node* item);
 
