@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-#include "player/player.h"
+#include "player/moves.h"
+#include "shell/layers/effect_layer.h"
 #include "shell/layers/main_layer.h"
+#include "toolkit/panel/move_tool_view.h"
 
 namespace sb {
 namespace {
@@ -39,12 +41,27 @@ void close(Player& player, const Weak<Node>& dialog, std::string_view buttonName
 
 // Folded out, the bar would swallow the next touch, and its buttons lie over the screen.
 bool foldBarIn(Player& player) {
-  Node* button = sight::findPicture("mainbtn_set_off.png");
-  if (!button) return false;
-  player.wait(kSettleSeconds);
-  if (button->isShown() && player.reach(button)) player.tap(button);
-  player.wait(kSettleSeconds);
+  const Node* opener = sight::findPicture("mainbtn_set_on.png");
+  if (opener) return opener->isRunningActions();
+  Node* closer = sight::findPicture("mainbtn_set_off.png");
+  if (!closer) return false;
+  if (!closer->isRunningActions() && player.reach(closer)) player.tap(closer);
   return true;
+}
+
+bool raisePanel(Player& player) {
+  Node* panel = sight::findOf<MoveToolView>();
+  const Node* strip = sight::find(panel, "tool");
+  if (!strip || !isPanelReady() || MainLayer::getInstance()->isPaused()) return false;
+  Node* button = sight::find(panel, "up");
+  if (!button || (strip->getY() >= 0 && !button->isRunningActions())) return false;
+  if (!strip->isRunningActions()) player.tap(button);
+  return true;
+}
+
+// A tool that was dropped flies back, and until it has, nothing can be touched.
+bool isToolFlyingBack(const Player& player) {
+  return player.game().fingers().empty() && sight::find(EffectLayer::getInstance(), kDragCopyName);
 }
 
 // An insert holds the screen paused until its last line is closed; one of them then stays on as part of the level.
@@ -80,8 +97,8 @@ bool closeDialog(Player& player) {
 }
 
 bool dealWithInterruption(Player& player) {
-  return sight::isCurtainUp() || sight::find("video_loading") || closeDialog(player) || foldBarIn(player) || readDialogue(player) ||
-         readComic(player);
+  return sight::isCurtainUp() || sight::find("video_loading") || closeDialog(player) || isToolFlyingBack(player) ||
+         foldBarIn(player) || readDialogue(player) || readComic(player) || raisePanel(player);
 }
 
 }  // namespace sb

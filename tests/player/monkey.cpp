@@ -30,6 +30,15 @@ bool isOverExit(Vec2 point) {
   return !sight::findAllIf(ButtonLayer::getInstance(), isExitThere).empty();
 }
 
+/// The view that is asked for touches before the drawing order is, if there is one.
+Node* frontDialog() {
+  const std::vector<Node*> dialogs = sight::findAllIf(sight::stage(), [](Node& node) {
+    const auto listener = node.getTouchListener();
+    return listener && listener->priority <= SUIView::kTouchPriority && dynamic_cast<BaseView*>(&node);
+  });
+  return dialogs.empty() ? nullptr : dialogs.back();
+}
+
 }  // namespace
 
 void Monkey::run(long events, Exits exits) {
@@ -38,8 +47,8 @@ void Monkey::run(long events, Exits exits) {
     void (Monkey::*act)();
   };
   constexpr Habit kHabits[] = {
-      {270, &Monkey::tap},          {50, &Monkey::drum},          {200, &Monkey::drag}, {40, &Monkey::scribble},
-      {290, &Monkey::useAnyFinger}, {40, &Monkey::cancel},        {55, &Monkey::pause}, {1, &Monkey::look},
+      {270, &Monkey::tap},          {50, &Monkey::drum},           {200, &Monkey::drag},        {40, &Monkey::scribble},
+      {290, &Monkey::useAnyFinger}, {40, &Monkey::cancel},         {55, &Monkey::pause},        {1, &Monkey::look},
       {4, &Monkey::back},           {10, &Monkey::leaveAndReturn}, {40, &Monkey::sendCallback},
   };
   exits_ = exits;
@@ -145,9 +154,9 @@ Vec2 Monkey::somewhere() {
   if (const auto& spots = model_.recentSpots(); roll <= 3 && !spots.empty()) return spots[below(spots.size())];
 
   // A dialog takes every touch, so only its own things are worth aiming at.
-  Node* dialog = sight::findOf<SUIView>();
-  std::vector<Node*> things = sight::findAllIf(dialog ? dialog : sight::stage(),
-                                               [](Node& node) { return node.getContentSize().width > 0; });
+  Node* dialog = frontDialog();
+  std::vector<Node*> things =
+      sight::findAllIf(dialog ? dialog : sight::stage(), [](Node& node) { return node.getContentSize().width > 0; });
   std::ranges::shuffle(things, chance_);
   for (const Node* thing : things) {
     const Rect box = thing->getWorldBox().intersection(window);

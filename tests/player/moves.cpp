@@ -115,6 +115,7 @@ void pickIcon(Player& player, int number) {
 }
 
 int pickAnyIcon(Player& player) {
+  player.waitUntil("the list to slide in", [] { return openListKind() != 0; });
   const int number = player.chooseFrom(usableIcons());
   pickIcon(player, number);
   return number;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "shell/hooks.h"
 #include "shell/layers/button_layer.h"
 
 namespace sb {
@@ -29,6 +28,9 @@ void Ordeal::run(int scene) {
   tryBackKey();
   tryButtonBar();
   if (!finished_ && !hasLeft()) player_.play();
+  if (const auto loops = game_.audio().loopingEffects(); !loops.empty() && !hasLeft()) {
+    throw Stuck(fmt::format("{} still sounds at the end", loops.front()));
+  }
 }
 
 void Ordeal::enter(int scene) {
@@ -66,7 +68,7 @@ void Ordeal::tryBackKey() {
   if (scene_ == kConsentScreen) return;
   player_.closeDialogs();
   game_.back();
-  if (hooks().exitDialog && !sight::findType("TuiChuView")) throw Stuck("the back key does not answer");
+  if (!sight::findType("TuiChuView")) throw Stuck("the back key does not answer");
   player_.closeDialogs();
 }
 

@@ -66,7 +66,7 @@ void fillMacarons(Player& player, Node* popup) {
     if (!blinkingChild(layer)) continue;
     if (layer->getTag() == 3) player.mark("macarons");
     grabIcon(player, player.chooseFrom(usableIcons()));
-    while (Node* cell = blinkingChild(layer)) carryTo(player, cell);
+    while (Node* cell = copyInHand() ? blinkingChild(layer) : nullptr) carryTo(player, cell);
     return player.release();
   }
   pressOk(player, popup, "layer full");

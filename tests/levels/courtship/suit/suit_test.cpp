@@ -216,24 +216,5 @@ TEST_F(Suit, EachSeamRunsUnderTheNeedleAndIroningKeepsItsProgress) {
   EXPECT_GT(sight::find("yunyifu_wancheng")->getOpacity(), 0);
 }
 
-TEST_F(Suit, CanBeFinishedByAChildWhoScribblesWithTwoFingersBetweenMoves) {
-  constexpr int kBelowButtonBar = 980;
-  const auto anywhere = [&] { return Vec2(player.choose(680), player.choose(kBelowButtonBar)); };
-  const auto scribble = [&] {
-    for (int event = 0; event < 40; ++event) {
-      const int finger = player.choose(2);
-      const TouchPhase onward = player.choose(6) ? TouchPhase::Moved : TouchPhase::Ended;
-      game.touch(game.fingers().contains(finger) ? onward : TouchPhase::Began, anywhere(), finger);
-    }
-    game.cancelFingers();
-    game.wait(0.4);
-  };
-  player.playUntil([&] {
-    if (player.choose(8) == 0) scribble();
-    return false;
-  });
-  EXPECT_THAT(game.audio().loopingEffects(), IsEmpty());
-}
-
 }  // namespace
 }  // namespace sb
