@@ -39,8 +39,7 @@ void playStory(Player& player, const std::function<void()>& play) {
 /// The parts of the couple that a level leaves a choice on, and that the final show must draw the same.
 const std::map<CURRENTSCENE, std::vector<std::string>> kChosenParts = {
     {Suit, {"lifu_chuan"}},
-    {Makeup, {"erhuan", "xianglian"}},
-    {DressUp, {"toufa", "toushi", "yifu", "hunsha", "xiezi", "shouna"}},
+    {DressUp, {"toufa", "toushi", "erhuan", "xianglian", "yifu", "hunsha", "xiezi", "shouna"}},
 };
 
 std::string pictureOfPart(std::string_view part) {
@@ -51,8 +50,9 @@ std::string pictureOfPart(std::string_view part) {
 
 void openLockedBackground(Player& player) {
   constexpr int kLockedBackground = 3;
-  player.wait(kSecondsForButtonsToCome);
+  player.waitUntil("the suggestions", [] { return sight::findType("CaiNiXiHuanView"); });
   player.clearTheWay();
+  player.wait(kSecondsForButtonsToCome);
   Node* button = sight::find("ZhanShiUI", kLockedBackground);
   ASSERT_TRUE(sight::isLocked(button));
   player.game().takeHostCalls();
@@ -120,6 +120,8 @@ void goHome(Player& player) {
   ASSERT_EQ(sceneOf(player), Home);
 }
 
+// No frame is drawn: the promoted apps are shown at random, and an icon gets a smaller copy when it is first drawn
+// small.
 TEST(Story, PlayedAgainEndsWithTheNodesAndTexturesOfTheFirstTime) {
   const char* asked = std::getenv("SB_PLAY_THROUGHS");
   const int playThroughs = asked ? std::atoi(asked) : 2;
@@ -130,13 +132,8 @@ TEST(Story, PlayedAgainEndsWithTheNodesAndTexturesOfTheFirstTime) {
   for (int round = 0; round < playThroughs; ++round) {
     // A new player has the same seed.
     Player player(game);
-    playStory(player, [&] {
-      player.play();
-      // Texts and shrunken pictures get their textures when they are drawn.
-      game.draw();
-    });
+    playStory(player, [&] { player.play(); });
     goHome(player);
-    game.draw();
     nodesAndTextureBytes.emplace_back(Node::countAlive(), Texture::totalBytes());
   }
   RecordProperty("nodes_and_texture_bytes", testing::PrintToString(nodesAndTextureBytes));
