@@ -62,6 +62,14 @@ TEST_F(ToolBar, FinishedToolIsTickedBeforeTheNextCanBeTaken) {
   EXPECT_EQ(currentBarTool(), tool(2));
 }
 
+TEST_F(ToolBar, AToolThatHasHitCannotBeSnatchedFromTheLeavingBar) {
+  takeBarTool(player);
+  bar->consumeDrop();
+  player.release();
+  player.press(tool(1));
+  EXPECT_EQ(floatingCopy(), nullptr);
+}
+
 TEST_F(ToolBar, SuspendedToolComesBackToTheFingerOrTheBar) {
   takeBarTool(player);
   bar->suspendTool();

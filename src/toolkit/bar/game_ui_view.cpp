@@ -49,6 +49,7 @@ Node* GameUIView::findCurrentTool() const {
 }
 
 void GameUIView::HideUI() {
+  isAway_ = true;
   toolUsed_ = false;
   touchEnded_ = false;
   Node* bar = getBar();
@@ -77,6 +78,7 @@ float GameUIView::getRewardDelay() const {
 }
 
 void GameUIView::slideIn() {
+  isAway_ = false;
   stopAction(kReturnTag);
   clearEvent(true);
   setVisible(true);
@@ -126,6 +128,8 @@ void GameUIView::finishTool() {
 }
 
 bool GameUIView::onTouchBegan(const Touch& touch) {
+  // A tool that hits at once is back in the bar before that is out of sight; taking it again would play its step twice.
+  if (isAway_) return false;
   for (const Home& home : homes_) {
     Node* tool = home.node;
     if (!getIsClickNode(tool, touch.location) || isShadow(*tool)) continue;

@@ -65,6 +65,8 @@ class GameUIView : public DropView {
   void tuckTools();
 
   int currentTool_ = 0;
+  /// Out of sight, or on its way there.
+  bool isAway_ = true;
   bool toolUsed_ = false;
   bool touchEnded_ = false;
   Vec2 showPos_{0, 0};
