@@ -15,7 +15,8 @@ class ParManager : public Singleton<ParManager> {
   static ParticleSystem* addParticle(const std::string& file, Vec2 worldPoint);
   static ParticleSystem* addParticle(const std::string& file, const Node* node);
   /// As an unscaled child of the node, at the given fractions of its size.
-  static ParticleSystem* addNodeParticle(const std::string& file, Node* parent, float fractionX, float fractionY);
+  static ParticleSystem* addNodeParticle(const std::string& file, Node* parent, float fractionX = 0.5f,
+                                         float fractionY = 0.5f);
   /// The system emits for that long in all, and leaves once its last particle has died.
   static void letDieOut(ParticleSystem* system, float seconds = 0);
 

@@ -59,7 +59,8 @@ Node* BaseView::loadUI(const std::string& path, ALIGNTYPE align, SCALETYPE scale
 }
 
 Node* BaseView::loadBackground(const std::string& path, ALIGNTYPE align, SCALETYPE scale) {
-  uiBgNode_ = addChild(ReaderManager::getNodeFromStudio(path, align, scale));
+  constexpr int kBackgroundZ = -3;
+  uiBgNode_ = addChild(ReaderManager::getNodeFromStudio(path, align, scale), kBackgroundZ);
   return uiBgNode_;
 }
 

@@ -100,7 +100,7 @@ class BaseView : public Node {
 
   /// Loads a scene file, adds it and makes it the UI node.
   Node* loadUI(const std::string& path, ALIGNTYPE align, SCALETYPE scale, Size design = kDesignSize);
-  /// Loads a scene file, adds it and makes it the background node.
+  /// Loads a scene file, adds it behind everything else and makes it the background node.
   Node* loadBackground(const std::string& path, ALIGNTYPE align = ALIGNTYPE::Center,
                        SCALETYPE scale = SCALETYPE::Cover);
 

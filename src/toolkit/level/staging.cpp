@@ -3,7 +3,9 @@
 #include "engine/action/actions.h"
 #include "shell/effects/effect_manager.h"
 #include "shell/effects/particle_manager.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/view/find.h"
+#include "shell/view/reader_manager.h"
 
 namespace sb {
 
@@ -26,11 +28,15 @@ void hideChildren(Node* node) {
   for (const Ref<Node>& child : node->getChildren()) child->setVisible(false);
 }
 
-void fadeInFromNothing(Node* node, float seconds, int opacity) {
+void showTransparent(Node* node) {
   if (!node) return;
   node->setVisible(true);
   node->setOpacity(0);
-  node->run(fadeTo(seconds, opacity));
+}
+
+void fadeInFromNothing(Node* node, float seconds, int opacity) {
+  showTransparent(node);
+  if (node) node->run(fadeTo(seconds, opacity));
 }
 
 void fadeOutAndHide(Node* node, float seconds) {
@@ -53,6 +59,15 @@ void hopIn(Node* node, float height) {
   if (!node) return;
   EffectManager::playBySmallToBig(node);
   node->run(jumpBy(EffectManager::kPopSeconds, {0, 0}, height));
+}
+
+Node* addAnimation(Node& parent, const std::string& file, bool loop) {
+  return parent.addChild(ReaderManager::getActionNodeFromStudio(file, ALIGNTYPE::Origin, SCALETYPE::None, loop));
+}
+
+Action loopSound(float seconds, std::string_view file) {
+  return sequence(call([file = std::string(file)] { sounds().playLoopEffect(file); }),
+                  after(seconds, [file = std::string(file)] { sounds().stopLoopEffect(file); }));
 }
 
 void finishParticles(Node* particles, float seconds) {

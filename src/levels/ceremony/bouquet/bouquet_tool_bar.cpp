@@ -4,7 +4,6 @@
 #include "levels/ceremony/bouquet/bouquet_view.h"
 #include "shell/effects/effect_manager.h"
 #include "shell/effects/particle_manager.h"
-#include "shell/sound/sound_manager.h"
 #include "toolkit/gesture/swipe_prompt.h"
 #include "toolkit/hint/head_manager.h"
 #include "toolkit/level/staging.h"
@@ -100,16 +99,14 @@ void MUVGAMEShouPengHuaUIView::startCut() {
   suspendTool();
   ParManager::removeGuideTiShi();
   Node* target = findCutTarget();
-  target->addChild(
-      ReaderManager::getActionNodeFromStudio("l_csb/gk3_jiandao_anim.csb", ALIGNTYPE::Origin, SCALETYPE::None, false));
+  addAnimation(*target, "l_csb/gk3_jiandao_anim.csb");
   finishParticles(ParManager::addParticle("Velmora/shuye.plist", target), kSnipSeconds);
 
   const auto startSnipping = [this] {
-    sounds().playLoopEffect(kSnipSound);
     find(getParent(), kCuts[cutStage_].before)->run(fadeOut(kSnipSeconds));
     fadeInFromNothing(find(getParent(), kCuts[cutStage_].after), kSnipSeconds);
   };
-  run(sequence(after(kUntilSnipping, startSnipping), after(kSnipSeconds, [] { sounds().stopLoopEffect(kSnipSound); })));
+  run(sequence(after(kUntilSnipping, startSnipping), loopSound(kSnipSeconds, kSnipSound)));
   run(after(kCutSeconds, [this] { endCut(); }));
 }
 

@@ -26,7 +26,6 @@ constexpr int kLayerCount = std::size(kFlowerTable);
 
 constexpr std::string_view kOpeningLine = "8_8";
 constexpr std::string_view kClosingLine = "9_9";
-constexpr int kBackgroundZ = -3;
 
 constexpr float kUntilOpeningLine = kOpeningDelay + 1;
 constexpr float kTurnSeconds = 0.5f;
@@ -41,15 +40,14 @@ void windTurn(Node& turn) {
     ParManager::addParticle("Velmora/chantiesi.plist", &wound);
     sounds().playEffect("xiaochenggong.mp3");
   };
-  turn.setVisible(true);
-  turn.setOpacity(0);
+  showTransparent(&turn);
   turn.run(sequence(delay(static_cast<float>(turn.getTag() - 1) * kTurnSeconds), call(sparkle), fadeIn(kTurnSeconds)));
 }
 
 }  // namespace
 
 void MUVGAMEShouPengHuaView::onRun() {
-  loadBackground("l_csb/3_shoupenghuabj.csb")->setZ(kBackgroundZ);
+  loadBackground("l_csb/3_shoupenghuabj.csb");
   loadUI("l_csb/3_shoupenghua.csb", ALIGNTYPE::Center, SCALETYPE::Contain);
   uiView_ = addChild(create<MUVGAMEShouPengHuaUIView>());
   uiView_->setVisible(false);

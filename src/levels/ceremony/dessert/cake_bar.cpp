@@ -59,7 +59,8 @@ void MUVGAMEDessertDanGaoUIView::onToolMoved(const Touch& touch) {
   if (!getIsClickNodeCircle(getTarget(), getDropPoint(touch), kTargetDiameter)) return;
   ParManager::removeGuideTiShi();
   consumeDrop();
-  parentView<MUVGAMEDessertDanGaoView>()->openChoices();
+  auto* popup = parentView<MUVGAMEDessertDanGaoView>();
+  getStep() == CakeStep::Piping ? popup->show_biaohua_ui() : popup->show_zhizuo_ui(getStep());
 }
 
 void MUVGAMEDessertDanGaoUIView::onToolReleased() {

@@ -7,6 +7,7 @@
 #include "shell/effects/particle_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/view/find.h"
+#include "toolkit/level/staging.h"
 
 namespace sb {
 namespace {
@@ -26,8 +27,7 @@ constexpr float kLevel = 0.5f;
 constexpr float kSag = 0.25f;
 
 Node* addPipingBag(Node& border) {
-  Node* bag = border.addChild(
-      ReaderManager::getActionNodeFromStudio("l_csb/biaohua_anim.csb", ALIGNTYPE::Origin, SCALETYPE::None, true));
+  Node* bag = addAnimation(border, "l_csb/biaohua_anim.csb", true);
   bag->setName("anim");
   ParManager::addNodeParticle("Velmora/naiyou.plist", find(bag, "biaohua_anim_sy"), kNozzleX, 0);
   return bag;

@@ -17,9 +17,11 @@
 namespace sb {
 namespace {
 
+constexpr std::string_view kSharedPanel = "xiao_kuang";
+constexpr std::string_view kPipingPanel = "biaoyuan_kuang";
+
 struct Choices {
   CakeStep step;
-  std::string_view panel;
   /// The parent of the items.
   std::string_view group;
   /// The items' name in the table of locks.
@@ -27,11 +29,9 @@ struct Choices {
 };
 
 constexpr Choices kChoices[] = {
-    {CakeStep::Icing, "xiao_kuang", "sesu_ui_root", "icon_sesu"},
-    {CakeStep::Piping, "biaoyuan_kuang", "biaoyuan_kuang", "icon_biaoyuan"},
-    {CakeStep::Cream, "xiao_kuang", "naiyou_ui_root", "icon_naiyou"},
-    {CakeStep::Fruit, "xiao_kuang", "shuiguo_ui_root", "icon_shuiguo"},
-    {CakeStep::Topper, "xiao_kuang", "dingceng_ui_root", "icon_dingceng"},
+    {CakeStep::Icing, "sesu_ui_root", "icon_sesu"},          {CakeStep::Piping, kPipingPanel, "icon_biaoyuan"},
+    {CakeStep::Cream, "naiyou_ui_root", "icon_naiyou"},      {CakeStep::Fruit, "shuiguo_ui_root", "icon_shuiguo"},
+    {CakeStep::Topper, "dingceng_ui_root", "icon_dingceng"},
 };
 
 constexpr int kMiddleTier = 2;
@@ -64,8 +64,8 @@ void MUVGAMEDessertDanGaoView::onRun() {
 void MUVGAMEDessertDanGaoView::callback(std::string_view word) {
   if (word != "init_scene") return;
   hideNamed(this, {"btn_ok"});
-  for (const Choices& choices : kChoices) find(this, choices.panel)->setScale(0);
-  hideChildren(find(this, "xiao_kuang"));
+  for (const std::string_view panel : {kSharedPanel, kPipingPanel}) find(this, panel)->setScale(0);
+  hideChildren(find(this, kSharedPanel));
   find(this, "dangao_node")->setPosition(find(this, "init_pos")->getPosition());
   undressCake();
 }
@@ -94,7 +94,7 @@ void MUVGAMEDessertDanGaoView::enableTouchAfter(float seconds) {
 bool MUVGAMEDessertDanGaoView::onTouchBegan(const Touch& touch) {
   if (!touchEnabled_ || takeFruit(touch)) return true;
 
-  if (Node* item = childAt(getItems(), touch.location)) {
+  if (Node* item = childAt(getItems(toolBar_->getStep()), touch.location)) {
     if (auto* locks = RewardVideoManager::getInstance(); locks->getNodeIsLock(item)) {
       locks->onClickNodeLock(item);
       return false;
@@ -106,28 +106,45 @@ bool MUVGAMEDessertDanGaoView::onTouchBegan(const Touch& touch) {
   return true;
 }
 
-Node* MUVGAMEDessertDanGaoView::getPanel() const {
-  return find(this, findRow(kChoices, &Choices::step, toolBar_->getStep())->panel);
+Node* MUVGAMEDessertDanGaoView::getItems(CakeStep step) const {
+  return find(this, findRow(kChoices, &Choices::step, step)->group);
 }
 
-Node* MUVGAMEDessertDanGaoView::getItems() const {
-  return find(this, findRow(kChoices, &Choices::step, toolBar_->getStep())->group);
+void MUVGAMEDessertDanGaoView::show_zhizuo_ui(CakeStep step) {
+  hideChildren(find(this, kSharedPanel));
+  getItems(step)->setVisible(true);
+  openPanel(kSharedPanel);
 }
 
-void MUVGAMEDessertDanGaoView::openChoices() {
+void MUVGAMEDessertDanGaoView::hide_zhizuo_ui() {
+  closePanel(kSharedPanel);
+}
+
+void MUVGAMEDessertDanGaoView::show_biaohua_ui() {
+  openPanel(kPipingPanel);
+}
+
+void MUVGAMEDessertDanGaoView::hide_biaohua_ui() {
+  closePanel(kPipingPanel);
+}
+
+void MUVGAMEDessertDanGaoView::openPanel(std::string_view name) {
   sounds().playEffect("tanchukuang.mp3");
-  hopIn(getPanel(), kPanelHop);
-  hideChildren(find(this, "xiao_kuang"));
-  getItems()->setVisible(true);
+  hopIn(find(this, name), kPanelHop);
   enableTouchAfter(kOpeningSeconds);
-  find(this, "dangao_node")->run(moveTo(kOpeningSeconds, find(this, "move_pos")->getPosition()));
+  moveCakeTo("move_pos");
 }
 
-void MUVGAMEDessertDanGaoView::closeChoices() {
+void MUVGAMEDessertDanGaoView::closePanel(std::string_view name) {
   sounds().playEffect("tanchukuang.mp3");
-  EffectManager::playByBigToSmall(getPanel());
-  getPanel()->run(jumpBy(kOpeningSeconds, {0, 0}, kPanelHop));
-  find(this, "dangao_node")->run(moveTo(kOpeningSeconds, find(this, "init_pos")->getPosition()));
+  Node* panel = find(this, name);
+  EffectManager::playByBigToSmall(panel);
+  panel->run(jumpBy(kOpeningSeconds, {0, 0}, kPanelHop));
+  moveCakeTo("init_pos");
+}
+
+void MUVGAMEDessertDanGaoView::moveCakeTo(std::string_view place) {
+  find(this, "dangao_node")->run(moveTo(kOpeningSeconds, find(this, place)->getPosition()));
 }
 
 void MUVGAMEDessertDanGaoView::choose(Node& item) {
@@ -136,23 +153,24 @@ void MUVGAMEDessertDanGaoView::choose(Node& item) {
     fadeInFromNothing(ok, kOkFadeSeconds);
     ParManager::addChuXianParticle(ok);
   }
-  for (const Ref<Node>& each : getItems()->getChildren()) each->removeChildByName(kMarkName);
+  for (const Ref<Node>& each : item.getParent()->getChildren()) each->removeChildByName(kMarkName);
   Node* mark = item.addChild(make<Sprite>("list_yes_2.png"), 1);
   mark->setName(kMarkName);
   mark->setAnchor({0.5f, 0});
   mark->setPosition(item.getContentSize().at({0.5f, 0}));
   EffectManager::playToFlatToInit(&item);
+  chosenKind_ = toolBar_->getStep();
   chosenItem_ = item.getTag();
 }
 
 void MUVGAMEDessertDanGaoView::confirm() {
   touchEnabled_ = false;
-  closeChoices();
+  chosenKind_ == CakeStep::Piping ? hide_biaohua_ui() : hide_zhizuo_ui();
   dismissOkButton(find(this, "btn_ok"), backIn(), [this] { xiangying(); });
 }
 
 void MUVGAMEDessertDanGaoView::xiangying() {
-  switch (toolBar_->getStep()) {
+  switch (chosenKind_) {
     case CakeStep::Icing:
       playThrough().set_gk4_dangao_sesu(chosenItem_);
       addGK4DanGaoSeSu();

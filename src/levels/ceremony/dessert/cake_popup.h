@@ -12,8 +12,10 @@ class MUVGAMEDessertDanGaoView : public SaveFaceView {
   static constexpr std::string_view kName = "dangao_view";
 
   void callback(std::string_view word) override;
-  /// Opens the panel of the current step.
-  void openChoices();
+  /// Opens the panel that the steps share, with the items of this one.
+  void show_zhizuo_ui(CakeStep step);
+  /// Opens the piping's own panel.
+  void show_biaohua_ui();
 
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
@@ -28,9 +30,12 @@ class MUVGAMEDessertDanGaoView : public SaveFaceView {
   void enableTouchAfter(float seconds);
 
   // Choosing
-  Node* getPanel() const;
-  Node* getItems() const;
-  void closeChoices();
+  Node* getItems(CakeStep step) const;
+  void hide_zhizuo_ui();
+  void hide_biaohua_ui();
+  void openPanel(std::string_view name);
+  void closePanel(std::string_view name);
+  void moveCakeTo(std::string_view place);
   void choose(Node& item);
   void confirm();
   /// Puts the chosen item on the cake.
@@ -49,6 +54,7 @@ class MUVGAMEDessertDanGaoView : public SaveFaceView {
   void finishFruit();
 
   Weak<MUVGAMEDessertDanGaoUIView> toolBar_;
+  CakeStep chosenKind_ = CakeStep::Icing;
   int chosenItem_ = 0;
   int fruitCount_ = 0;
   bool fruitTrayOpen_ = false;

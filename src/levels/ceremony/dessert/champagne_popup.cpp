@@ -14,9 +14,7 @@ void MUVGAMEDessertJiuTaView::onRun() {
   buildTaskPopup(*this, "l_csb/4_jiuta.csb");
   hideChildren(find(this, "meijiu_root"));
   const auto offerGlass = [this] { listBehind(*this).addList(MUVGAMEDessert_LIST::Glass); };
-  const auto showHow = [this] {
-    HeadManager::getInstance()->addMoveHead(listBehind(*this).findIcon(1), getOutline(1));
-  };
+  const auto showHow = [this] { HeadManager::addMoveHead(listBehind(*this).findIcon(1), getOutline(1)); };
   run(sequence(after(kOpeningSeconds, offerGlass), after(kOpeningSeconds, showHow)));
 }
 
@@ -36,7 +34,7 @@ void MUVGAMEDessertJiuTaView::dropGlass(Vec2 point) {
   Node* glass = getNextGlass();
   if (!getIsClickNode(glass, point)) return;
 
-  HeadManager::getInstance()->removeMoveHead();
+  HeadManager::removeMoveHead();
   stopBlinking(glass);
   ParManager::addWanChengXiaoParticle(glass, true);
   // The dots would show through the glass.

@@ -106,7 +106,7 @@ void MUVGAMEDessertListView::dropPhoto(ListIconView& icon, Vec2 point) {
 
   Node* photo = findOnWall("xiangkuang_show", icon.getIconNum());
   EffectManager::addPinTu(photo);
-  HeadManager::getInstance()->removeMoveHead();
+  HeadManager::removeMoveHead();
   fadeInFromNothing(photo, kPhotoFadeSeconds);
   ParManager::addWanChengXiaoParticle(photo, true);
   ParManager::removeGuideTiShi();

@@ -18,7 +18,6 @@ namespace {
 constexpr int kBuilding = 4;
 constexpr int kTasks = 4;
 
-constexpr int kRoomZ = -3;
 constexpr int kListZ = 98;
 constexpr int kPanelZ = 99;
 
@@ -29,7 +28,7 @@ constexpr float kAdmireSeconds = 1;
 }  // namespace
 
 void MUVGAMEDessertView::onRun() {
-  loadBackground("l_csb/4_bj.csb", ALIGNTYPE::Top)->setZ(kRoomZ);
+  loadBackground("l_csb/4_bj.csb", ALIGNTYPE::Top);
   loadUI("l_csb/4.csb", ALIGNTYPE::Center, SCALETYPE::Contain);
   toolView_ = addChild(create<MUVGAMEDessertToolView>(), kPanelZ);
   toolView_->setVisible(false);
@@ -93,9 +92,8 @@ void MUVGAMEDessertView::openPhotoWall() {
   for (const Ref<Node>& frame : find(getUIBgNode(), "xiangkuang_root")->getChildren()) {
     if (frame->getName() == "xiangkuang_hide") fadeInFromNothing(frame, kUnveilSeconds);
   }
-  run(after(kUnveilSeconds, [this] {
-    HeadManager::getInstance()->addMoveHead(listView_->findIcon(1), find(getUIBgNode(), "xiangkuang_hide", 1));
-  }));
+  run(after(kUnveilSeconds,
+            [this] { HeadManager::addMoveHead(listView_->findIcon(1), find(getUIBgNode(), "xiangkuang_hide", 1)); }));
 }
 
 void MUVGAMEDessertView::finishTask(Node* result) {

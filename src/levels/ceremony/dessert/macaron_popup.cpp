@@ -86,7 +86,7 @@ void MUVGAMEDessertMaKaLongView::fillCell(Node& cell, int number) {
     sounds().playTimeEffect("xiaochenggong.mp3", kChimeSeconds);
     ParManager::addWanChengXiaoParticle(&cell, false);
   }
-  HeadManager::getInstance()->removeMoveHead();
+  HeadManager::removeMoveHead();
   cell.setColor(kWhite);
   stopBlinking(&cell);
   paintPart(&cell, macaronPicture(cell.getTag(), number));
@@ -125,7 +125,7 @@ void MUVGAMEDessertMaKaLongView::hintOrnament(int number) {
 
 bool MUVGAMEDessertMaKaLongView::dropOrnament(int number, Vec2 point) {
   if (!getIsClickNode(getOrnament(number), point)) return false;
-  HeadManager::getInstance()->removeMoveHead();
+  HeadManager::removeMoveHead();
   chooseOrnament(number);
   return true;
 }

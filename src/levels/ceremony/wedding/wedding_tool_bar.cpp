@@ -5,6 +5,7 @@
 #include "shell/effects/effect_manager.h"
 #include "shell/effects/particle_manager.h"
 #include "shell/sound/sound_manager.h"
+#include "toolkit/level/staging.h"
 
 namespace sb {
 namespace {
@@ -99,8 +100,6 @@ void MUVGAMEJieHunUIView::onToolMoved(const Touch& touch) {
   if (!isOnTarget(touch)) return;
   ParManager::removeGuideTiShi();
   consumeDrop();
-  // The bar may still be sliding out, and taking the tool from it again would play the step twice.
-  clearEvent(true);
   switch (getCurrentTool()) {
     case kKiss:
       return kiss();
@@ -141,16 +140,12 @@ void MUVGAMEJieHunUIView::pour() {
   const Weak<Node> bottle = findTarget()->addChild(loadScene(kPourFile));
   bottle->run(timeline(kPourFile, {.range = "start_anim"}));
 
-  const auto start = [this] {
-    tellTower("hongjiu_anim_play");
-    sounds().playLoopEffect(kPourSound);
-  };
+  const auto start = [this] { tellTower("hongjiu_anim_play"); };
   const auto stop = [bottle] {
     bottle->stopAllActions();
     bottle->run(timeline(kPourFile, {.range = "end_anim"}));
-    sounds().stopLoopEffect(kPourSound);
   };
-  run(sequence(after(kTiltSeconds, start), after(kPourSeconds, stop),
+  run(sequence(after(kTiltSeconds, start), loopSound(kPourSeconds, kPourSound), call(stop),
                after(kTiltSeconds, [this] { tellTower("hongjiu_remove"); })));
 }
 

@@ -15,7 +15,6 @@
 namespace sb {
 namespace {
 
-constexpr int kHallZ = -3;
 /// On a short window the lamps hang low enough to hide the heart of the kiss.
 constexpr int kLampsZ = -1;
 constexpr int kListZ = 3;
@@ -35,7 +34,7 @@ constexpr float kUntilBurst = 1;
 }  // namespace
 
 void MUVGAMEJieHunView::onRun() {
-  loadBackground("l_csb/5_bj_guonei.csb")->setZ(kHallZ);
+  loadBackground("l_csb/5_bj_guonei.csb");
   loadUI("l_csb/5.csb", ALIGNTYPE::Center, SCALETYPE::Contain);
   listView_ = addChild(create<MUVGAMEJieHunListView>(), kListZ);
   uiView_ = addChild(create<MUVGAMEJieHunUIView>(), kToolBarZ);
@@ -170,8 +169,7 @@ void MUVGAMEJieHunView::throwBouquet() {
   bouquetArmed_ = false;
   getChildByName(kTossName)->run(timeline(kTossFile, {.range = "throw"}));
   HeadManager::removeClickHead();
-  sounds().playLoopEffect(kWhirlSound);
-  run(sequence(after(kFlightSeconds, [] { sounds().stopLoopEffect(kWhirlSound); }),
+  run(sequence(loopSound(kFlightSeconds, kWhirlSound),
                after(kUntilCheer, [] { sounds().playEffect("Velmora/yeah_many.mp3"); }),
                after(kUntilBurst, [] { ParManager::addTongGuanPar(); })));
 }

@@ -29,7 +29,7 @@ void fadeTier(const Node* glasses, int tier, const Action& fade) {
 }
 
 ParticleSystem* addSpray(const std::string& file, Node* emitter) {
-  ParticleSystem* spray = ParManager::addNodeParticle(file, emitter, 0.5f, 0.5f);
+  ParticleSystem* spray = ParManager::addNodeParticle(file, emitter);
   spray->setPositions(ParticleSystem::Positions::Grouped);
   return spray;
 }

@@ -42,10 +42,6 @@ constexpr float kPlayerLeaves = 1;
 constexpr Vec2 kInTheSky{0.5f, 0.75f};
 constexpr float kUntilProposal = 2.5f;
 
-HeadManager& hands() {
-  return *HeadManager::getInstance();
-}
-
 Action playRecord() {
   return timeline(kRecordPlayerFile, {.range = "bofang", .loop = true});
 }
@@ -105,27 +101,18 @@ void MUVGAMECourtshipView::callback(std::string_view word) {
 }
 
 bool MUVGAMECourtshipView::onTouchBegan(const Touch& touch) {
-  switch (awaiting_) {
-    case Awaiting::Nothing:
-      break;
-    case Awaiting::BlindfoldOn:
-      if (Node* blindfold = find(this, "yanzhao_sy"); getIsClickNode(blindfold, touch.location)) {
-        beginDrag(blindfold, touch, {.scale = kBlindfoldDragScale});
-        EffectManager::playShanShuo(find(this, "yanzhao_daishang"));
-      }
-      break;
-    case Awaiting::Disc:
-      if (Node* disc = find(this, "die_sy"); getIsClickNode(disc, touch.location)) {
-        beginDrag(disc, touch);
-        EffectManager::playShanShuo(find(find(this, "liushengji_da"), "die"));
-      }
-      break;
-    case Awaiting::RecordStart:
-      if (getIsClickNodeCircle(find(find(this, "liushengji_da"), "dongxi"), touch.location, kArmReach)) startRecord();
-      break;
-    case Awaiting::BlindfoldOff:
-      if (getIsClickNode(find(this, "yanzhao"), touch.location)) takeBlindfoldOff();
-      break;
+  if (!touchEnabled_) return false;
+  const Vec2 point = touch.location;
+  if (canTapBlindfold_ && getIsClickNode(find(this, "yanzhao"), point)) {
+    takeBlindfoldOff();
+  } else if (Node* disc = find(this, "die_sy"); getIsClickNode(disc, point)) {
+    beginDrag(disc, touch);
+    EffectManager::playShanShuo(onRecordPlayer("die"));
+  } else if (canTapPlayer_ && getIsClickNodeCircle(onRecordPlayer("dongxi"), point, kArmReach)) {
+    startRecord();
+  } else if (Node* blindfold = find(this, "yanzhao_sy"); canDragBlindfold_ && getIsClickNode(blindfold, point)) {
+    beginDrag(blindfold, touch, {.scale = kBlindfoldDragScale});
+    EffectManager::playShanShuo(find(this, "yanzhao_daishang"));
   }
   return isDragging();
 }
@@ -133,9 +120,9 @@ bool MUVGAMECourtshipView::onTouchBegan(const Touch& touch) {
 void MUVGAMECourtshipView::onTouchMoved(const Touch& touch) {
   if (!isToolInHand()) return;
   const Vec2 point = getDropPoint(touch);
-  if (awaiting_ == Awaiting::BlindfoldOn) {
+  if (getDropNode()->getName() == "yanzhao_sy") {
     if (getIsClickNodeCircle(find(this, "yanzhao_daishang"), point, kSnap)) wearBlindfold();
-  } else if (getIsClickNodeCircle(find(find(this, "liushengji_da"), "die"), point, kSnap)) {
+  } else if (getIsClickNodeCircle(onRecordPlayer("die"), point, kSnap)) {
     layDisc();
   }
 }
@@ -144,14 +131,15 @@ void MUVGAMECourtshipView::onTouchMoved(const Touch& touch) {
 void MUVGAMECourtshipView::offerBlindfold() {
   fadeInFromNothing(find(this, "yanzhao_sy"), kFade);
   run(after(kHintDelay, [this] {
-    awaiting_ = Awaiting::BlindfoldOn;
-    hands().addMoveHead(find(this, "yanzhao_sy"), find(this, "yanzhao_daishang"));
+    canDragBlindfold_ = true;
+    touchEnabled_ = true;
+    HeadManager::addMoveHead(find(this, "yanzhao_sy"), find(this, "yanzhao_daishang"));
   }));
 }
 
 void MUVGAMECourtshipView::wearBlindfold() {
-  awaiting_ = Awaiting::Nothing;
-  hands().removeMoveHead();
+  touchEnabled_ = false;
+  HeadManager::removeMoveHead();
   Node* worn = find(this, "yanzhao_daishang");
   stopBlinking(worn);
   ParManager::addWanChengXiaoParticle(worn, true);
@@ -174,25 +162,24 @@ void MUVGAMECourtshipView::bringCouple() {
 void MUVGAMECourtshipView::offerDisc() {
   EffectManager::addToolEffect(find(this, "die_sy"));
   run(after(kHintDelay, [this] {
-    awaiting_ = Awaiting::Disc;
-    hands().addMoveHead(find(this, "die_sy"), find(find(this, "liushengji_da"), "die"));
+    touchEnabled_ = true;
+    HeadManager::addMoveHead(find(this, "die_sy"), onRecordPlayer("die"));
   }));
 }
 
 void MUVGAMECourtshipView::layDisc() {
   consumeDrop(Original::StaysHidden);
-  const Node* player = find(this, "liushengji_da");
-  Node* disc = find(player, "die");
+  Node* disc = onRecordPlayer("die");
   stopBlinking(disc);
   ParManager::addWanChengParticle(disc, true);
-  awaiting_ = Awaiting::RecordStart;
-  hands().addClickHead(find(player, "dongxi"));
+  canTapPlayer_ = true;
+  HeadManager::addClickHead(onRecordPlayer("dongxi"));
 }
 
 void MUVGAMECourtshipView::startRecord() {
-  awaiting_ = Awaiting::Nothing;
+  canTapPlayer_ = false;
   sounds().playEffect("jiantou.mp3");
-  hands().removeClickHead();
+  HeadManager::removeClickHead();
 
   const auto swingArm = [](Node& player) { player.run(timeline(kRecordPlayerFile, {.range = "start"})); };
   const auto playMusic = [](Node& player) {
@@ -214,14 +201,14 @@ void MUVGAMECourtshipView::settleRecordPlayer() {
   Node* small = find(this, "liushengji_xiao");
   small->setVisible(true);
   small->run(playRecord());
-  ParManager::addNodeParticle("Velmora/particle_fei.plist", find(small, "yinfu_par"), 0.5f, 0.5f);
-  awaiting_ = Awaiting::BlindfoldOff;
-  hands().addClickHead(find(this, "yanzhao"));
+  ParManager::addNodeParticle("Velmora/particle_fei.plist", find(small, "yinfu_par"));
+  canTapBlindfold_ = true;
+  HeadManager::addClickHead(find(this, "yanzhao"));
 }
 
 void MUVGAMECourtshipView::takeBlindfoldOff() {
-  awaiting_ = Awaiting::Nothing;
-  hands().removeClickHead();
+  canTapBlindfold_ = false;
+  HeadManager::removeClickHead();
   Node* blindfold = find(this, "yanzhao");
   blindfold->run(fadeOut(kFade));
   ParManager::addWanChengParticle(blindfold, true);
@@ -236,7 +223,7 @@ void MUVGAMECourtshipView::fangyanhua() {
   Node* sky = find(this, "yanhua_par");
   sky->setWorldPosition(windowSize().at(kInTheSky));
   for (const char* file : {"Velmora/yanhua1.plist", "Velmora/yanhua2.plist"}) {
-    ParManager::addNodeParticle(file, sky, 0.5f, 0.5f);
+    ParManager::addNodeParticle(file, sky);
   }
 }
 

@@ -16,10 +16,9 @@ class MUVGAMECourtshipView : public DropView {
   void onTouchMoved(const Touch& touch) override;
 
  private:
-  /// What the level itself is waiting for; the bar hears its own touches.
-  enum class Awaiting { Nothing, BlindfoldOn, Disc, RecordStart, BlindfoldOff };
-
   Beach beach() const { return Beach(getUINode()); }
+  /// The disc's place or the arm of the big record player.
+  Node* onRecordPlayer(std::string_view name) const { return find(find(this, "liushengji_da"), name); }
   void setUpBeach();
   void setUpCouple();
 
@@ -36,8 +35,12 @@ class MUVGAMECourtshipView : public DropView {
   void fangyanhua();
   void propose();
 
+  bool canTapBlindfold_ = false;
+  bool canDragBlindfold_ = false;
+  bool canTapPlayer_ = false;
   Weak<MUVGAMECourtshipUIView> uiView_;
-  Awaiting awaiting_ = Awaiting::Nothing;
+  /// For the level's own touches; the bar hears its own.
+  bool touchEnabled_ = false;
 };
 
 }  // namespace sb

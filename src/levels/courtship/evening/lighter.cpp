@@ -79,7 +79,7 @@ void Lighter::lightRockets(Vec2 flame) {
     if (rocket->getOpacity() != kReadyOpacity || !BaseView::getIsClickNodeCircle(rocket, flame, kFuseReach)) continue;
     ParManager::removeEffTiShi(rocket);
     rocket->setOpacity(kBusyOpacity);
-    Node* fuse = ParManager::addNodeParticle(Beach::kFlameFile, rocket, 0.5f, 0.5f);
+    Node* fuse = ParManager::addNodeParticle(Beach::kFlameFile, rocket);
     fuse->setName(Beach::kFuseName);
     fuse->setScale(kFuseScale);
   }

@@ -22,7 +22,7 @@ void RowFiller::take(const Touch& touch) {
   bar().onDropBegin(touch, {.picture = kind_.picture});
   for (Node* place : beach().childrenOf(kind_.rows)) {
     if (!place->isVisible()) fadeInFromNothing(place, kGhostAppears, kGhostOpacity);
-    if (!isFilled(place)) HeadManager::getInstance()->addGuideHead(place);
+    if (!isFilled(place)) HeadManager::addGuideHead(place);
   }
 }
 
@@ -35,14 +35,14 @@ void RowFiller::move(const Touch& touch) {
 }
 
 void RowFiller::release() {
-  HeadManager::getInstance()->removeGuideHead();
+  HeadManager::removeGuideHead();
 }
 
 bool RowFiller::fillRow(std::string_view row, Vec2 point, float reach) {
   bool filledAny = false;
   for (Node* place : beach().childrenOf(row)) {
     if (isFilled(place) || !BaseView::getIsClickNodeCircle(place, point, reach)) continue;
-    HeadManager::getInstance()->removeGuideHead(place);
+    HeadManager::removeGuideHead(place);
     stopBlinking(place);
     ParManager::addWanChengXiaoParticle(place, true);
     filledAny = true;

@@ -45,17 +45,14 @@ void Shovel::levelSand(Node& pit) {
     side->run(sequence(delay(kSandArrives), fadeOut(kPitFills), hide()));
   }
   Node* heap = beach().get("tianping", pit.getTag());
-  heap->setVisible(true);
-  heap->setOpacity(0);
+  showTransparent(heap);
   heap->run(sequence(delay(kSandArrives), fadeIn(kPitFills), fadeOut(kHeapSinks)));
 }
 
 void Shovel::shovelInto(const Node& pit) {
-  const Weak<Node> shovelling = bar().getUINode()->addChild(
-      ReaderManager::getActionNodeFromStudio("l_csb/chanzi_anim.csb", ALIGNTYPE::Origin, SCALETYPE::None, false));
+  const Weak<Node> shovelling = addAnimation(*bar().getUINode(), "l_csb/chanzi_anim.csb");
   moveOnto(shovelling, &pit);
-  finishParticles(ParManager::addNodeParticle("Velmora/daosha.plist", find(shovelling, "par_node"), 0.5f, 0.5f),
-                  kPourSeconds);
+  finishParticles(ParManager::addNodeParticle("Velmora/daosha.plist", find(shovelling, "par_node")), kPourSeconds);
   const EffectId pouring = sounds().playEffect("Velmora/daoshazi.mp3");
 
   bar().run(after(kShovelSeconds, [this, shovelling, pouring] {

@@ -85,7 +85,7 @@ void MUVGAMEXiFuBuLiaoView::onTouchMoved(const Touch& touch) {
     ok->setScale(0);
     ok->run(okPulse(kPulseLow));
   }
-  DataManager::getInstance()->set_gk2_nan_buliao_yanse(getDropNode()->getTag());
+  playThrough().set_gk2_nan_buliao_yanse(getDropNode()->getTag());
   ParManager::removeGuideTiShi();
   getDropingView()->setVisible(false);
   refresh_bupidakai();
@@ -109,17 +109,14 @@ void MUVGAMEXiFuBuLiaoView::cutOpen(std::function<void()> done) {
   constexpr float kUntilSnippets = 0.5f;
   constexpr float kPartingSeconds = 0.5f;
   const Weak<Node> place = find(this, "buliao_jiandao_pos");
-  const Weak<Node> shears = place->addChild(ReaderManager::getActionNodeFromStudio(
-      "l_csb/gk2_buliao_jiandao_anim.csb", ALIGNTYPE::Origin, SCALETYPE::None, false));
+  const Weak<Node> shears = addAnimation(*place, "l_csb/gk2_buliao_jiandao_anim.csb");
   shears->run(after(kUntilSnippets, [shears] { workshop::dropSnippets(find(shears, "par"), kBeatSeconds); }));
-  sounds().playLoopEffect(workshop::kSnipSound);
 
   const auto part = [this, shears] {
     shears->removeFromParent();
-    sounds().stopLoopEffect(workshop::kSnipSound);
     find(getCloth(), "bupidakai", kLoosePart)->run(moveBy(kPartingSeconds, kParting));
   };
-  run(sequence(after(kCutSeconds, part),
+  run(sequence(loopSound(kCutSeconds, workshop::kSnipSound), call(part),
                after(kPartingSeconds, [place] { ParManager::addWanChengParticle(place, true); }),
                after(kBeatSeconds, std::move(done))));
 }

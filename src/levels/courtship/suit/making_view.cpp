@@ -6,7 +6,6 @@
 #include "levels/courtship/suit/suit_view.h"
 #include "levels/courtship/suit/workshop.h"
 #include "shell/effects/particle_manager.h"
-#include "shell/sound/sound_manager.h"
 #include "toolkit/level/staging.h"
 #include "toolkit/level/table.h"
 
@@ -78,8 +77,7 @@ void MUVGAMEXiFuZhiZuoView::caijian_anim(int line) {
   const Cut& cut = cutOf(line);
   const float snipSeconds = cut.seconds - 2 * kQuietSeconds;
 
-  Node* animation = getPieces()->getParent()->addChild(ReaderManager::getActionNodeFromStudio(
-      "l_csb/caijian_anim_" + std::to_string(line) + ".csb", ALIGNTYPE::Origin, SCALETYPE::None, false));
+  Node* animation = addAnimation(*getPieces()->getParent(), "l_csb/caijian_anim_" + std::to_string(line) + ".csb");
   moveOnto(animation, getPieces()->getChildByTag(cut.piece));
   for (const std::string blade : {"xia", "shang"}) {
     find(animation, blade)
@@ -88,15 +86,13 @@ void MUVGAMEXiFuZhiZuoView::caijian_anim(int line) {
   workshop::dropSnippets(find(animation, "shang"), snipSeconds);
   dye(*find<Sprite>(animation, "buliao"));
 
-  run(sequence(after(kQuietSeconds, [] { sounds().playLoopEffect(workshop::kSnipSound); }),
-               after(snipSeconds, [] { sounds().stopLoopEffect(workshop::kSnipSound); })));
+  run(sequence(delay(kQuietSeconds), loopSound(snipSeconds, workshop::kSnipSound)));
   animation->run(sequence(after(cut.seconds, [this, line] { finishCut(line); }), removeSelf()));
 }
 
 void MUVGAMEXiFuZhiZuoView::prepareIroning() {
   auto* ironed = find<Sprite>(this, "yunyifu_wancheng");
-  ironed->setVisible(true);
-  ironed->setOpacity(0);
+  showTransparent(ironed);
   auto* underlay = find<Sprite>(this, "suit_underlay");
   underlay->setPictureOf(*ironed);
   underlay->setVisible(true);

@@ -46,8 +46,7 @@ float lengthOfOnePercent(const ProgressBar& band) {
 void writeValue(Node& value) {
   constexpr float kUntilNibTouches = 0.5f;
   constexpr float kInkSeconds = 1;
-  Node* pen = value.getParent()->addChild(
-      ReaderManager::getActionNodeFromStudio("l_csb/bi_anim.csb", ALIGNTYPE::Origin, SCALETYPE::None, false));
+  Node* pen = addAnimation(*value.getParent(), "l_csb/bi_anim.csb");
   pen->setPosition(value.getPosition());
   pen->run(sequence(delay(kWritingSeconds), removeSelf()));
   value.run(sequence(after(kUntilNibTouches, [] { sounds().playEffect("Velmora/xiezi.mp3"); }), fadeIn(kInkSeconds),
@@ -68,7 +67,7 @@ void MUVGAMEXiFuView::startMeasuring() {
 
 void MUVGAMEXiFuView::head_move_tishi() {
   const Node* from = measureIndex_ == 0 ? tape_.get() : find(getUINode(), "celiang_pos", measureIndex_);
-  HeadManager::getInstance()->addMoveHead(from, getPlace());
+  HeadManager::addMoveHead(from, getPlace());
 }
 
 bool MUVGAMEXiFuView::onTouchBegan(const Touch& touch) {
@@ -94,7 +93,7 @@ void MUVGAMEXiFuView::onTouchMoved(const Touch& touch) {
     const float y = tape_->toLocal(touch.location).y;
     if (-y <= length(pullOf(measureIndex_))) return pullBandTo(y);
     ParManager::addWanChengXiaoParticle(band_, true);
-    HeadManager::getInstance()->removeMoveHead();
+    HeadManager::removeMoveHead();
     play_celiang();
     setClickNode(nullptr);
   } else if (isToolInHand() && getIsClickNodeCircle(getPlace(), getDropPoint(touch), kPlaceDiameter)) {
@@ -119,7 +118,7 @@ void MUVGAMEXiFuView::placeTape() {
   const Vec2 to = place->getParent()->toWorld(place->getPosition() + pull);
   run(after(kUntilPull, [this, from, to] {
     tapePullEnabled_ = true;
-    HeadManager::getInstance()->addMoveHead(from, to);
+    HeadManager::addMoveHead(from, to);
   }));
 }
 
@@ -144,8 +143,7 @@ void MUVGAMEXiFuView::play_celiang() {
   sounds().playAddTool();
   EffectManager::EnterRole(notebook, ENTER_DIRECTOR::Left, kNotebookSlideSeconds);
   const Weak<Node> value = find(notebook, "shuzhi_text_root")->getChildByTag(measureIndex_ + 1);
-  value->setVisible(true);
-  value->setOpacity(0);
+  showTransparent(value);
 
   const float rollSeconds = chizi_turn0();
   const auto putAway = [notebook] { EffectManager::OutRole(notebook, ENTER_DIRECTOR::Left, kNotebookSlideSeconds); };

@@ -4,7 +4,6 @@
 #include "levels/courtship/suit/suit_view.h"
 #include "levels/courtship/suit/workshop.h"
 #include "shell/effects/particle_manager.h"
-#include "shell/sound/sound_manager.h"
 #include "shell/view/game_helper.h"
 #include "toolkit/gesture/swipe_prompt.h"
 #include "toolkit/level/staging.h"
@@ -83,8 +82,7 @@ void MUVGAMEXiFuView::sewSeam() {
   ++seamCount_;
   Node* suit = getSuit();
   Node* stitches = find(suit, "fengren_xuxian", seamCount_);
-  stitches->setVisible(true);
-  stitches->setOpacity(0);
+  showTransparent(stitches);
   stitches->run(sequence(fadeIn(kSewingSeconds),
                          call([](Node& sewn) { ParManager::addWanChengXiaoParticle(&sewn, true); }),
                          fadeOut(kFadeSeconds)));
@@ -95,12 +93,11 @@ void MUVGAMEXiFuView::sewSeam() {
 
 void MUVGAMEXiFuView::runMachine() {
   getMachine()->resume();
-  sounds().playLoopEffect(kMachineSound);
+  run(loopSound(kSewingSeconds, kMachineSound));
   workshop::dropSnippets(find(getMachine(), "fengren_par"), kSewingSeconds);
   run(after(kSewingSeconds, [this] {
     getMachine()->pause();
     find(getMachine(), "fengren_par")->removeAllChildren();
-    sounds().stopLoopEffect(kMachineSound);
   }));
 }
 

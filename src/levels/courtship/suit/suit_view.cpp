@@ -41,7 +41,7 @@ void MUVGAMEXiFuView::onRun() {
   EffectManager::addZhaYan(find(getUINode(), "biyan"));
 
   run(after(kOpeningDelay, [this] {
-    DataManager::getInstance()->setLastRoomMUVGAME(kBuilding);
+    playThrough().setLastRoomMUVGAME(kBuilding);
     openComic(*this);
   }));
 }

@@ -92,7 +92,7 @@ void MUVGAMEXiFuUIView::onToolTaken(const Touch& touch) {
     case kNeedle:
       return ParManager::addGuideTiShi(find(&level(), "chufa_node"), 1);
     case kIron:
-      ParManager::addNodeParticle("Velmora/particle_maoyan.plist", getDropingView(), 0.5f, 0.5f)->setZ(-1);
+      ParManager::addNodeParticle("Velmora/particle_maoyan.plist", getDropingView())->setZ(-1);
       return showIroningProgress();
   }
 }

@@ -18,7 +18,7 @@ inline constexpr std::string_view kSnipSound = "Velmora/jiandao.mp3";
 
 /// Bits of cloth fall from the node for that long.
 inline void dropSnippets(Node* from, float seconds) {
-  finishParticles(ParManager::addNodeParticle("Velmora/jiansuibu.plist", from, 0.5f, 0.5f), seconds);
+  finishParticles(ParManager::addNodeParticle("Velmora/jiansuibu.plist", from), seconds);
 }
 
 inline std::string lineViewName(int line) {
@@ -30,7 +30,7 @@ inline std::string closedLineWord(int line) {
 }
 
 inline int chosenCloth() {
-  return DataManager::getInstance()->get_gk2_nan_buliao_yanse();
+  return playThrough().get_gk2_nan_buliao_yanse();
 }
 
 /// The picture of one part of the chosen cloth.
