@@ -62,7 +62,7 @@ void MUVGAMEZhuangBanView::scaleBig(bool big) {
 
 void MUVGAMEZhuangBanView::admireBride() {
   if (Node* bride = getPart("nv")) {
-    ParManager::addNodeParticle("Velmora/xingxing.plist", bride, 0.5f, 0.5f)->setScale(kStarsScale);
+    ParManager::addNodeParticle("Velmora/xingxing.plist", bride)->setScale(kStarsScale);
   }
   scaleBig(false);
   putToolsAway();

@@ -62,7 +62,7 @@ void MUVGAMEHunShaView::admireGown() {
   listView_->setListVisible(false);
   toolView_->addExitAction();
   sounds().playEffect("wancheng.mp3");
-  ParManager::addNodeParticle("Velmora/xingxing.plist", find(this, "lizi_par"), 0.5f, 0.5f)->setScale(kStarsScale);
+  ParManager::addNodeParticle("Velmora/xingxing.plist", find(this, "lizi_par"))->setScale(kStarsScale);
   run(after(kDialogueDelay, [this] { openDialogue(*this, kClosingLine); }));
 }
 

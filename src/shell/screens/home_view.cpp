@@ -131,7 +131,7 @@ void HomeView::bringInCoupleAndButton() {
 
 void HomeView::finishTitle() {
   ParManager::letDieOut(penSparkles_);
-  ParManager::addNodeParticle("particle/kaichang/particle_timu.plist", title_, 0.5f, 0.5f)->setScale({1, 1.5f});
+  ParManager::addNodeParticle("particle/kaichang/particle_timu.plist", title_)->setScale({1, 1.5f});
   title_->run(repeatForever(scaleTo(0.3f, 1.02f), scaleTo(0.3f, 0.98f), delay(1.5f)));
 
   Node* balloon = find(this, "qiqiu");

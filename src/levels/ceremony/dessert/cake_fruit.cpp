@@ -50,7 +50,7 @@ void MUVGAMEDessertDanGaoView::openFruitTray() {
   Node* shelf = find(tray, "bg");
   for (const Ref<Node>& child : shelf->getChildren()) {
     const float wait = kSlideSeconds + static_cast<float>(child->getTag() - 1) * kStagger;
-    if (child->getName() == "yingzi") {
+    if (child->getName() == kShadowName) {
       child->setOpacity(0);
       child->run(sequence(delay(wait), fadeIn(kPopSeconds)));
     } else {
