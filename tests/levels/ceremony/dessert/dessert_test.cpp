@@ -88,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(, DessertOrder, testing::Range(0, 4));
 
 TEST_F(Dessert, APhotoFitsOnlyItsOwnFrameAndATaskIsDoneOnce) {
   startTask("iconWall_ui");
-  carryIcon(1, find(sight::screen(), "xiangkuang_hide", 4)->getWorldPosition());
+  grabIcon(player, 1);
+  carryTo(player, find(sight::screen(), "xiangkuang_hide", 4));
+  EXPECT_LT(distance(copyInHand()->getWorldPosition(), player.position()), 1) << "it follows the finger";
+  player.release();
+  player.wait(kSettle);
   EXPECT_FALSE(sight::find("xiangkuang_show"));
   EXPECT_FALSE(sight::find("particle_guide"));
 

@@ -70,6 +70,17 @@ TEST_F(Ceremony, ShowsWhatThePlayerHasMade) {
   EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
+TEST_F(Ceremony, TheBrideWearsTheGownAndTheFaceThatWereKept) {
+  constexpr int kGownScene = 8;
+  constexpr int kMakeupScene = 9;
+  game_.open(kGownScene);
+  game_.open(kMakeupScene);
+  playThrough().setLianYiMUVGAME(1);
+  open();
+  EXPECT_THAT(shown("nv", "face"), EndsWith("face0.png"));
+  EXPECT_THAT(shown("nv", "hunsha"), EndsWith("face1.png"));
+}
+
 TEST_F(Ceremony, DressesTheCoupleForAWeddingWhenItIsTheFirstLevel) {
   open();
   EXPECT_THAT(shown("nv", "yifu_moren"), EndsWith("gown.png"));
