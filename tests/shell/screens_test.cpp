@@ -48,7 +48,7 @@ TEST(MapScreen, ChoosesOnceAndOnlyWhatWasReallyTapped) {
   ShellGame game;
   game.open(Map);
   Hand(game).drag(sight::pointOf(*building(2)), {5, 5});
-  game.tap(sight::pointOf(*building(5), {0.02f, 0.98f}));
+  game.tap(sight::pointOf(*building(5), {0.98f, 0.98f}));
   game.wait(2);
   EXPECT_EQ(game.current(), Map);
 
