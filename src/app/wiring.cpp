@@ -51,7 +51,12 @@ void wire(Hooks& hooks) {
   hooks.closeAppWall = [](Node& node) {
     if (auto* wall = dynamic_cast<AppView*>(&node)) wall->closeView();
   };
-  hooks.requestAppLists = [] { AppManager::getInstance()->requestLists(); };
+  hooks.requestAppLists = [] {
+    AppManager& apps = *AppManager::getInstance();
+    apps.addXinAppHttp();
+    apps.addHuoBaoAppHttp();
+    apps.addTuiChuAppHttp();
+  };
   hooks.isSelfRecommended = [] { return AppManager::getInstance()->selfRecommend(); };
 }
 

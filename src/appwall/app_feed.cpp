@@ -73,8 +73,8 @@ const APP_TYPE* AppFeed::findByName(std::string_view name) const {
 void AppFeed::addPngHttp(int index) {
   if (index < 0 || index >= size()) return;
   const APP_TYPE& app = apps_[index];
-  if (!iconsRequested_.insert(app.app_name).second) return;
-  fetch(app.app_image, [this, name = app.app_name](const std::string* body) { setIcon(name, iconFrom(body)); });
+  if (!iconTagsSent_.insert(app.app_name).second) return;
+  fetch(app.app_image, [this, name = app.app_name](const std::string* body) { onResponseCallbackApp(name, body); });
 }
 
 bool AppFeed::requestMissingIcon() {
@@ -84,7 +84,8 @@ bool AppFeed::requestMissingIcon() {
   return index >= 0;
 }
 
-void AppFeed::setIcon(std::string_view name, const Ref<Texture>& icon) {
+void AppFeed::onResponseCallbackApp(std::string_view name, const std::string* body) {
+  const Ref<Texture> icon = iconFrom(body);
   for (APP_TYPE& app : apps_) {
     if (app.app_name != name) continue;
     app.icon = icon;

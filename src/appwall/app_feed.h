@@ -34,7 +34,8 @@ class AppFeed {
 
  private:
   void add(const APP_TYPE& app);
-  void setIcon(std::string_view name, const Ref<Texture>& icon);
+  /// Gives the apps of that name their icon; `body` is null if it could not be fetched.
+  void onResponseCallbackApp(std::string_view name, const std::string* body);
 
   std::string_view word_;
   int type_;
@@ -42,7 +43,7 @@ class AppFeed {
   bool received_ = false;
   std::vector<APP_TYPE> apps_;
   /// By name: apps of one name share their icon.
-  std::set<std::string> iconsRequested_;
+  std::set<std::string> iconTagsSent_;
 };
 
 /// Whether the phone has reported the app's package.

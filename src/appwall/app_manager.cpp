@@ -46,19 +46,17 @@ BadgeCells drawBadgeCells(int appCount) {
 
 AppManager::AppManager() : badgeRow_(randomBelow(kBadgeRows)) {}
 
-void AppManager::requestLists() {
-  for (AppFeed* feed : {&xinApps, &huobaoApps, &tuichuApps}) {
-    feed->request([this, feed](const std::vector<APP_TYPE>& listed) { onListAnswered(*feed, listed); });
-  }
+void AppManager::request(AppFeed& feed) {
+  feed.request([this, &feed](const std::vector<APP_TYPE>& listed) { onResponseCallback(feed, listed); });
 }
 
-void AppManager::onListAnswered(const AppFeed& feed, const std::vector<APP_TYPE>& listed) {
+void AppManager::onResponseCallback(const AppFeed& feed, const std::vector<APP_TYPE>& listed) {
   for (const APP_TYPE& app : listed) {
     if (app.package != kSelfRecommendPackage || !isInstalled(app)) continue;
     selfRecommend_ = app.is_recommend;
     logLine("AppList : selfRecommend = {:d}", selfRecommend_);
   }
-  if (&feed == &huobaoApps) badgeCells_ = drawBadgeCells(feed.size());
+  if (&feed == &huobaoApps) bottomNew_ = drawBadgeCells(feed.size());
   if (tuichuApps.isReceived() && xinApps.isReceived() && huobaoApps.isReceived()) {
     DataManager::getInstance()->setISAPPQUEST(true);
     startIconTicker();

@@ -21,14 +21,17 @@ class AppManager : public Singleton<AppManager> {
 
   AppManager();
 
-  /// Asks for each list that has not been asked for. The phone must have named its installed apps.
-  void requestLists();
+  // Each asks for its list, unless that has been done. The phone must have named its installed apps.
+
+  void addXinAppHttp() { request(xinApps); }
+  void addHuoBaoAppHttp() { request(huobaoApps); }
+  void addTuiChuAppHttp() { request(tuichuApps); }
 
   /// Whether a recommended app may be downloaded directly.
   bool selfRecommend() const { return selfRecommend_; }
   /// Which of the wall's patterns of badges its strip of new apps has in this run.
   int badgeRow() const { return badgeRow_; }
-  const BadgeCells& badgeCells() const { return badgeCells_; }
+  const BadgeCells& Bottom_New() const { return bottomNew_; }
 
   /// True until a wall has closed.
   bool getisFirst() const { return isFirst_; }
@@ -42,12 +45,13 @@ class AppManager : public Singleton<AppManager> {
   AppFeed huobaoApps{"huobao", 5};
 
  private:
-  void onListAnswered(const AppFeed& feed, const std::vector<APP_TYPE>& listed);
+  void request(AppFeed& feed);
+  void onResponseCallback(const AppFeed& feed, const std::vector<APP_TYPE>& listed);
   void startIconTicker();
 
   bool selfRecommend_ = true;
   int badgeRow_;
-  BadgeCells badgeCells_{1, 6, 10, 20, 30, 40};
+  BadgeCells bottomNew_{1, 6, 10, 20, 30, 40};
   bool isFirst_ = true;
 };
 

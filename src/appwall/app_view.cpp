@@ -151,7 +151,7 @@ void AppView::addGengDuoIcon(int row, int column) {
   addIcon({.slot = slotsOf(*grid()->getChildByTag(row))->getChildren()[column],
            .feed = &apps().huobaoApps,
            .index = index,
-           .isNew = std::ranges::count(apps().badgeCells(), index) > 0,
+           .isNew = std::ranges::count(apps().Bottom_New(), index) > 0,
            .next = [this, row, column] { addGengDuoIcon(row, column + 1); }},
           true);
 }

@@ -27,7 +27,7 @@ bool SlidingPanel::init() {
 }
 
 bool SlidingPanel::onTouchBegan(const Touch& touch) {
-  if (closing_) return false;
+  if (!isActive_) return false;
   setClickNode(grab(touch));
   return true;
 }
@@ -54,8 +54,8 @@ void SlidingPanel::setTitle(std::string_view key) {
 }
 
 void SlidingPanel::close(Side towards, float waitSeconds) {
-  if (closing_) return;
-  closing_ = true;
+  if (!isActive_) return;
+  isActive_ = false;
   const Vec2 outside{static_cast<float>(towards) * windowSize().width, 0};
   run(sequence(delay(waitSeconds), moveTo(kSlideSeconds, outside).eased(backIn()), call([this] { onClosed(); }),
                removeSelf()));

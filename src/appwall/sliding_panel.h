@@ -36,7 +36,8 @@ class SlidingPanel : public BaseView {
 
  private:
   OneFinger finger_;
-  bool closing_ = false;
+  /// Until it starts to close.
+  bool isActive_ = true;
 };
 
 }  // namespace sb

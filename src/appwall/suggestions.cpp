@@ -12,41 +12,46 @@ namespace sb {
 
 Suggestions::Suggestions(Plan plan) : plan_(std::move(plan)) {
   hideChildren(plan_.slots);
-  awaitLists();
+  getHttp();
 }
 
-void Suggestions::awaitLists() {
+void Suggestions::getHttp() {
   if (!std::ranges::all_of(plan_.feeds, &AppFeed::isReceived)) {
-    return run(after(kListPollSeconds, [this] { awaitLists(); }));
+    return run(after(kListPollSeconds, [this] { getHttp(); }));
   }
   for (const AppFeed* feed : plan_.feeds) {
     std::vector<int>& free = freeIndex_[feed];
     free.resize(feed->size());
     std::iota(free.begin(), free.end(), 0);
   }
-  fill(0);
+  addIcon(0);
 }
 
-void Suggestions::fill(std::size_t slotIndex) {
+std::optional<int> Suggestions::getSuiJiShu(const AppFeed& feed) {
+  std::vector<int>& free = freeIndex_[&feed];
+  if (free.empty()) return std::nullopt;
+  const auto drawn = free.begin() + randomBelow(static_cast<int>(free.size()));
+  const int index = *drawn;
+  free.erase(drawn);
+  return index;
+}
+
+void Suggestions::addIcon(std::size_t slotIndex) {
   if (slotIndex == plan_.slots->getChildren().size()) return plan_.onFull();
   AppFeed& feed = *plan_.feeds[std::min(slotIndex, plan_.feeds.size() - 1)];
-  std::vector<int>& free = freeIndex_[&feed];
-  if (free.empty()) return;
-
-  const auto drawn = free.begin() + randomBelow(static_cast<int>(free.size()));
-  const int appIndex = *drawn;
-  free.erase(drawn);
-  plan_.onDrawn(slot(slotIndex), feed[appIndex]);
-  awaitIcon(slotIndex, feed, appIndex);
+  const std::optional<int> drawn = getSuiJiShu(feed);
+  if (!drawn) return;
+  plan_.onDrawn(slot(slotIndex), feed[*drawn]);
+  addIcon(slotIndex, feed, *drawn);
 }
 
-void Suggestions::awaitIcon(std::size_t slotIndex, AppFeed& feed, int appIndex) {
-  if (!feed[appIndex].icon) {
-    feed.addPngHttp(appIndex);
-    return run(after(plan_.iconPollSeconds, [=, this, &feed] { awaitIcon(slotIndex, feed, appIndex); }));
+void Suggestions::addIcon(std::size_t slotIndex, AppFeed& feed, int currentIndex) {
+  if (!feed[currentIndex].icon) {
+    feed.addPngHttp(currentIndex);
+    return run(after(plan_.iconPollSeconds, [=, this, &feed] { addIcon(slotIndex, feed, currentIndex); }));
   }
-  plan_.onIcon(slot(slotIndex), feed[appIndex]);
-  fill(slotIndex + 1);
+  plan_.onIcon(slot(slotIndex), feed[currentIndex]);
+  addIcon(slotIndex + 1);
 }
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "appwall/app_feed.h"
@@ -33,9 +34,13 @@ class Suggestions : public Node {
   explicit Suggestions(Plan plan);
 
  private:
-  void awaitLists();
-  void fill(std::size_t slotIndex);
-  void awaitIcon(std::size_t slotIndex, AppFeed& feed, int appIndex);
+  /// Waits for the lists.
+  void getHttp();
+  /// Draws one of the list's apps that are not shown yet, if any is left.
+  std::optional<int> getSuiJiShu(const AppFeed& feed);
+  /// Fills that slot, and then those after it.
+  void addIcon(std::size_t slotIndex);
+  void addIcon(std::size_t slotIndex, AppFeed& feed, int currentIndex);
   Node& slot(std::size_t index) const { return *plan_.slots->getChildren()[index]; }
 
   Plan plan_;

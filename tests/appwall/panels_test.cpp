@@ -41,7 +41,7 @@ TEST(AppWall, ScrollsToItsLastAppAndTellsTapsFromDrags) {
   for (int cell = 0; cell < apps.huobaoApps.size(); ++cell) {
     const Node& slot = *slots[apps.xinApps.size() + cell];
     EXPECT_EQ(sight::pictureOf(*slot.getChildren().back()) == "apps/more_new.png",
-              std::ranges::count(apps.badgeCells(), cell) > 0);
+              std::ranges::count(apps.Bottom_New(), cell) > 0);
   }
   EXPECT_THAT(player.callsOnTap(slots.front()), ElementsAre("onDownApp example.unicorn"));
 

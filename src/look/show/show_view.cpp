@@ -56,7 +56,7 @@ void MUVGAMEZhanShiView::onRun() {
   dressCouple();
   addRateButton();
   camera()->setZ(kCameraZ);
-  camera()->run(okPulse());
+  camera()->run(okPulse(1));
   EffectManager::addZhaYan(find(this, "biyan"));
 
   run(after(kButtonsComeAt, [this] { toolView_->showUI(); }));
