@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/view/game_helper.h"
+
 namespace sb {
 namespace {
 
@@ -28,12 +30,20 @@ auto namedAndTagged(std::string_view name, int tag) {
 
 }  // namespace
 
-Node* find(const Node* root, std::string_view name) {
+Node* GameHelper::getChildFromNodeByName(const Node* root, std::string_view name) {
   return firstBelow(root, [name](const Node* node) { return node->getName() == name; });
 }
 
-Node* find(const Node* root, std::string_view name, int tag) {
+Node* GameHelper::getChildFromNodeByNameAndTag(const Node* root, std::string_view name, int tag) {
   return firstBelow(root, namedAndTagged(name, tag));
+}
+
+Node* find(const Node* root, std::string_view name) {
+  return GameHelper::getChildFromNodeByName(root, name);
+}
+
+Node* find(const Node* root, std::string_view name, int tag) {
+  return GameHelper::getChildFromNodeByNameAndTag(root, name, tag);
 }
 
 Node* findChild(const Node* parent, std::string_view name, int tag) {

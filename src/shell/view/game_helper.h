@@ -11,10 +11,9 @@ namespace sb {
 /// Small utilities of the views. It has no state, so its operations need no instance.
 class GameHelper : public Singleton<GameHelper> {
  public:
-  static Node* getChildFromNodeByName(const Node* root, std::string_view name) { return find(root, name); }
-  static Node* getChildFromNodeByNameAndTag(const Node* root, std::string_view name, int tag) {
-    return find(root, name, tag);
-  }
+  // The lookups behind `find`, which describes them.
+  static Node* getChildFromNodeByName(const Node* root, std::string_view name);
+  static Node* getChildFromNodeByNameAndTag(const Node* root, std::string_view name, int tag);
 
   /// The numbers of an event word such as "4_5". An empty piece is 0, except at the end, where it is dropped.
   static std::vector<int> getArrayByString(std::string_view text, char separator);
