@@ -24,7 +24,6 @@ class ButtonLayer : public Node, public Singleton<ButtonLayer> {
   /// Opens the screenshot popup.
   void onSave(Node* sender = nullptr);
 
-
  private:
   enum class Fold { Out, In };
   using Handler = void (ButtonLayer::*)(Node* sender);
