@@ -51,7 +51,6 @@ void scheduleLookCapture(CURRENTSCENE leaving) {
 }
 
 void removeScreen() {
-  runningScene()->stopAction(kTypewriterActionTag);
   MainLayer* layer = MainLayer::getInstance();
   layer->removeAllChildren();
   layer->setUINode(nullptr);
@@ -59,7 +58,13 @@ void removeScreen() {
   layer->resume();
 }
 
+/// The typewriter types into the screen that is going.
+void stopTypewriter() {
+  runningScene()->stopAction(kTypewriterActionTag);
+}
+
 void clearBehindCurtain() {
+  stopTypewriter();
   UiLayer::getInstance()->removeAllChildren();
   removeScreen();
   sounds().stopAllEffect();
@@ -105,6 +110,7 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
   if (withLoading) {
     changeUnderCurtain();
   } else {
+    stopTypewriter();
     removeScreen();
     loadingCallBack();
   }
