@@ -14,6 +14,7 @@ void StylingView::callback(std::string_view word) {
 
 bool StylingView::onTouchBegan(const Touch& touch) {
   if (pressOkButton(okButton_.get(), touch)) {
+    list_->setListVisible(false);
     callback("game_listview_btn_ok");
   } else if (list_->isVisible()) {
     callback("remove_list");

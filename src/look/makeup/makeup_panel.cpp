@@ -111,13 +111,14 @@ void MUVGAMEHuaZhuangToolView::onToolClick(const Touch& /*touch*/) {
 
 bool MUVGAMEHuaZhuangToolView::onToolDropBegan(const Touch& touch) {
   const std::string_view tool = getClickNode()->getName();
-  toggleListOf(tool);
   if (const Brush* brush = findRow(kBrushes, &Brush::tool, tool)) {
+    toggleListOf(tool);
     liftBrush(touch, brush->look);
   } else if (tool == kEraserName) {
     liftBrush(touch, kEraser);
   } else if (findRow(kTools, &Tool::name, tool)) {
     liftAccessory(touch);
+    toggleListOf(tool);
   }
   return isDragging();
 }

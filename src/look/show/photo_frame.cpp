@@ -31,8 +31,13 @@ float fullZoomGrowth() {
 
 void ZhaoXiangView::onRun() {
   const Node* overlay = loadBackground("l_csb/zhaoxiang_bj.csb", ALIGNTYPE::Bottom, SCALETYPE::Stretch);
-  const Vec2 stretch = overlay->getScale();
-  overlay->getChildByName("kuang")->setScale(std::max(stretch.x, stretch.y) / stretch);
+  // The viewfinder keeps its proportions, at the larger of the two stretches.
+  if (Node* viewfinder = overlay->getChildByName("kuang")) {
+    const Vec2 stretch = overlay->getScale();
+    const Vec2 own = viewfinder->getScale();
+    viewfinder->setScale(stretch.x > stretch.y ? Vec2{own.x, stretch.x / stretch.y}
+                                               : Vec2{stretch.y / stretch.x, own.y});
+  }
 
   const Node* controls = loadUI("l_csb/zhaoxiang.csb", ALIGNTYPE::Bottom, SCALETYPE::FitWidth);
   controls->getChildByName(kShutter)->setScale(ScreenManager::getScreenSmallScale() / controls->getScale().x);

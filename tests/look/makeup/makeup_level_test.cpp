@@ -185,6 +185,23 @@ TEST(Makeup, EveryItemHasItsPicturesAndTheOkButtonWaitsForTheLastStroke) {
   EXPECT_TRUE(sight::isReady(sight::find("btn_ok")));
 }
 
+TEST(Makeup, ABrushOpensItsListBeforeItIsLiftedAndAnAccessoryAfter) {
+  Game game;
+  game.open(kMakeup);
+  Player player(game);
+  constexpr std::string_view kLifted = "drop_music.mp3";
+  constexpr std::string_view kListMoves = "daojuchuxian.mp3";
+  for (const auto& [tool, first, second] :
+       {std::tuple{"kouhong", kListMoves, kLifted}, {"toufa", kLifted, kListMoves}}) {
+    game.audio().takePlayed();
+    liftTool(player, tool);
+    std::vector<std::string> heard = game.audio().takePlayed();
+    std::erase_if(heard, [&](const std::string& sound) { return sound != kLifted && sound != kListMoves; });
+    EXPECT_THAT(heard, testing::ElementsAre(first, second)) << tool;
+    putDown(player);
+  }
+}
+
 TEST(Makeup, EverySecondChoiceIsCheeredByTheNextVoice) {
   Game game;
   game.open(kMakeup);
