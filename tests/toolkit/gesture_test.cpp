@@ -24,7 +24,7 @@ TEST_F(Swipe, EveryShapeCanBeTracedOnATurnedTarget) {
 }
 
 TEST_F(Swipe, OnlyOneWholeStrokeInOrderCounts) {
-  createJianTouWithTag(SwipeShape::Line, level, addGroup(level, "target", {340, 600}), 1, "");
+  const Weak<Node> prompt = createJianTouWithTag(SwipeShape::Line, level, addGroup(level, "target", {340, 600}), 1, "");
   player.wait(0.5);
   player.trace({{490, 600}, {260, 600}});
   EXPECT_THAT(level->words, IsEmpty());
@@ -39,6 +39,9 @@ TEST_F(Swipe, OnlyOneWholeStrokeInOrderCounts) {
   player.moveTo({490, 600});
   player.release();
   EXPECT_EQ(level->words.back(), "game_huadong_over");
+  // All that the shape's file draws fades, not only its path.
+  player.wait(0.25);
+  EXPECT_NEAR(prompt->getOpacity(), 128, 10);
 }
 
 /// Feeds the figure the tip of a dragged piece of chalk.

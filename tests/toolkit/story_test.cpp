@@ -70,14 +70,25 @@ TEST_F(Story, OnlyTheSkipButtonCutsALineShort) {
 
 TEST_F(Story, BlindfoldInsertShowsItsWearerThroughoutAndStaysUntilRemoved) {
   const Weak<ChaHuaView> insert = openDialogue(*level, "2_3");
-  for (const char* piece : {"yanzhao_sy", "yanzhao_daishang"}) {
-    EXPECT_TRUE(find(insert, piece)->getParent()->isShown());
-    EXPECT_FALSE(find(insert, piece)->isVisible());
+  // One speaker wears the blindfold, so the level knows whom to put it on.
+  const std::vector<Node*> pieces = {find(insert, "yanzhao_sy"), find(insert, "yanzhao_daishang")};
+  for (const std::string_view piece : {"yanzhao_sy", "yanzhao_daishang"}) {
+    int carriers = 0;
+    insert->forEachBackToFront([&](const Node& node) { carriers += node.getName() == piece ? 1 : 0; });
+    EXPECT_EQ(carriers, 1) << piece;
   }
-  player.clearTheWay();
-  player.wait(2);
-  player.tap(game.window().center());
+  ASSERT_EQ(pieces[0]->getParent(), pieces[1]->getParent());
+  const Node* wearer = pieces[0]->getParent();
+  for (const int line : {2, 3}) {
+    player.waitUntil("the line to be typed out", [line] { return sight::isReady(sight::find("text", line)); });
+    EXPECT_TRUE(wearer->isShown()) << line;
+    EXPECT_FALSE(pieces[0]->isVisible() || pieces[1]->isVisible()) << line;
+    player.tap(game.window().center());
+  }
+  player.wait(0.6);
   EXPECT_THAT(takeWords(), ElementsAre("2_3"));
+  EXPECT_TRUE(wearer->isShown());
+  player.tap(game.window().center());
   EXPECT_EQ(level->touches, 1);
   insert->callback("remove");
   player.wait(0.55);

@@ -75,7 +75,7 @@ void HuaDong::onTouchEnded(const Touch& /*touch*/) {
   if (getPath()->getChildByTag(currentTag_)) return reset();
   clearEvent(true);
   getPath()->run(fadeOut(kFadeSeconds));
-  run(sequence(delay(kFadeSeconds), removeSelf()));
+  run(sequence(fadeOut(kFadeSeconds), removeSelf()));
   tellParent(shuoMing_);
 }
 
