@@ -17,8 +17,8 @@ struct APP_TYPE {
   std::string app_link;
   /// The address of the icon.
   std::string app_image;
-  std::string ac_image1;
   std::string ac_image2;
+  std::string ac_image1;
   /// Null until it has been fetched.
   Ref<Texture> icon;
   /// A tap may download the app directly.

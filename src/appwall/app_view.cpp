@@ -114,7 +114,9 @@ void AppView::layOutGrid() {
   end->setY(grid()->getY() - kRowHeight * strip()->getScale().x * static_cast<float>(cengCount_));
   canScroll_ = end->getY() < 0;
 
-  const float overhang = kBottomMargin - scrollView_->getPage()->toLocal(end->getWorldPosition()).y;
+  // Measured in the wall's space, where the page that shows its top hangs lower by the strip above the safe area:
+  // scrolled to its end, the page leaves that strip free below the margin too.
+  const float overhang = kBottomMargin - toLocal(end->getWorldPosition()).y;
   scrollView_->setPageHeight(windowSize().height + overhang);
   getUINode()->shift({0, overhang});
   scrollView_->setOffset(scrollView_->getMinOffset());

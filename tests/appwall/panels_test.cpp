@@ -52,8 +52,11 @@ TEST(AppWall, ScrollsToItsLastAppAndTellsTapsFromDrags) {
   EXPECT_THAT(game.takeHostCalls(), SizeIs(1));
 
   EXPECT_FALSE(player.reach(slots.back()));
-  player.drag(Vec2(384, 50), {384, 950});
+  for (int push = 0; push < 3; ++push) player.drag(Vec2(384, 50), {384, 950});
+  player.wait(1);
   EXPECT_GT(slots.back()->getChildByName("name")->getWorldBox().bottom, 0);
+  // At its end the page keeps the strip above the safe area free below it, and a margin.
+  EXPECT_NEAR(sight::find(wall, "end")->getWorldPosition().y, 60 + 20, 0.5);
   EXPECT_THAT(player.callsOnTap(slots.back()), ElementsAre("onApp https://apps.example/get?package=example.butterfly"));
   EXPECT_THAT(takeMissing(), IsEmpty());
 }
