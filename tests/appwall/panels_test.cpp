@@ -61,6 +61,41 @@ TEST(AppWall, ScrollsToItsLastAppAndTellsTapsFromDrags) {
   EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
+TEST(AppWall, OnlyTheFirstFadesItsAppsInAndALaterOneStartsItsGridLater) {
+  Game game;
+  game.open(kMap);
+  Shopper player(game);
+  const auto iconOf = [](const Node* slot) {
+    for (const Ref<Node>& child : slot->getChildByName("kuang")->getChildren()) {
+      if (child->getZ() == -1) return child.get();
+    }
+    return static_cast<Node*>(nullptr);
+  };
+  player.tap(sight::find("moregames"));
+  const Weak<Node> first = sight::findType("AppView");
+  player.wait(0.3);
+  EXPECT_THAT(filledSlots(first), IsEmpty());
+  player.wait(0.3);
+  ASSERT_THAT(filledSlots(first), Not(IsEmpty()));
+  EXPECT_LT(iconOf(filledSlots(first).front())->getOpacity(), 255);
+  const AppManager& apps = *AppManager::getInstance();
+  const std::size_t all = apps.xinApps.size() + apps.huobaoApps.size();
+  player.waitUntil("the first wall to fill", [&] { return filledSlots(first).size() == all; });
+  player.tap(sight::find(first, "close"));
+  player.wait(1);
+  ASSERT_FALSE(first);
+
+  player.tap(sight::find("moregames"));
+  Node* second = sight::findType("AppView");
+  const std::vector<Node*> strip = filledSlots(second);
+  ASSERT_THAT(strip, SizeIs(apps.xinApps.size()));
+  for (const Node* slot : strip) EXPECT_EQ(iconOf(slot)->getOpacity(), 255);
+  player.wait(0.25);
+  EXPECT_THAT(filledSlots(second), SizeIs(strip.size()));
+  player.wait(0.2);
+  EXPECT_GT(filledSlots(second).size(), strip.size());
+}
+
 TEST(Panels, StackAsTheyTakeTouchesAndTheLastToLeaveBringsTheBannerBack) {
   Game game({.options = {.banner = 100}});
   game.open(kLevel);
@@ -126,6 +161,8 @@ TEST(MoreGames, TheHomeButtonPopsOutOneNewAndTwoPopularApps) {
 TEST(MoreGames, TwoFingersOpenOneWall) {
   Game game;
   game.open(kMap);
+  // The button bar's button, which has no apps of its own.
+  EXPECT_FALSE(sight::find("addMoreView"));
   const Vec2 button = sight::pointOf(*sight::find("moregames"));
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     for (const int finger : {0, 1}) game.touch(phase, button, finger);

@@ -32,11 +32,18 @@ class Service : public testing::Test {
         if (++listRequests <= failingListRequests) answer.status = 503;
         answer.body = body;
       });
-      server.Get("/icon", [](auto&, auto& answer) { answer.body = *encodePng(Image(8, 8)); });
+      server.Get("/icon", [this](auto&, auto& answer) {
+        ++iconRequests;
+        answer.body = *encodePng(Image(8, 8));
+      });
       server.Get("/huge", [](auto&, auto& answer) { answer.body = *encodePng(Image(2000, 8)); });
       server.Get("/broken", [](auto&, auto& answer) { answer.body = encodePng(Image(8, 8))->substr(0, 40); });
     });
-    game.emplace(Game::Setup{.options = {.service = server_->address()}, .manual = true});
+    launchAgainst(server_->address(), installed);
+  }
+
+  void launchAgainst(const std::string& service, std::string_view installed = "") {
+    game.emplace(Game::Setup{.options = {.service = service}, .manual = true});
     player.emplace(*game);
     deliverNativeCallback("APPListManager", "setAppList", installed);
   }
@@ -60,6 +67,7 @@ class Service : public testing::Test {
   std::atomic<bool> stalls = false;
   std::atomic<int> failingListRequests = 0;
   std::atomic<int> listRequests = 0;
+  std::atomic<int> iconRequests = 0;
   std::optional<Game> game;
   std::optional<Shopper> player;
 
@@ -80,6 +88,18 @@ TEST_F(Service, InstalledAndRepeatedAppsAreLeftOut) {
   deliverNativeCallback("APPListManager", "setAppList");
   player->wait(1);
   EXPECT_EQ(listRequests, 3);
+}
+
+TEST_F(Service, AppsOfOneNameInOneListShareOneIcon) {
+  launch(listing({entry("twin"), entry("twin", R"("app_link":"https://x.example/?package=twin2",)")}));
+  player->openExitDialog();
+  player->wait(3);
+  for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
+    ASSERT_EQ(feed->size(), 2);
+    EXPECT_TRUE((*feed)[0].icon);
+    EXPECT_EQ((*feed)[0].icon.get(), (*feed)[1].icon.get());
+  }
+  EXPECT_EQ(iconRequests, 3);
 }
 
 TEST_F(Service, AFailingListIsTriedAtDoublingPausesAndThenGivenUp) {
@@ -154,6 +174,27 @@ TEST_F(Service, EveryPanelClosesWhileItStalls) {
   launch(listingOf(1));
   EXPECT_EQ(openAndCloseEveryPanel(), 0u);
 }
+
+TEST_F(Service, EveryPanelClosesWhenTheServiceIsDown) {
+  launchAgainst("http://127.0.0.1:1");
+  EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+  EXPECT_FALSE(apps().xinApps.isReceived());
+}
+
+/// Answers that name no app are taken as they are: the list is not asked for again.
+class Rubbish : public Service, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Rubbish, LeavesEveryPanelEmptyAndClosable) {
+  launch(GetParam());
+  EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+  EXPECT_EQ(listRequests, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Service, Rubbish,
+                         testing::Values(listingOf(3).substr(0, 150), std::string(100'000, '[') + "{",
+                                         R"({"data":{"apps":[[], 7, null, {"app_name":1,"app_link":[]}]}})",
+                                         R"({"data":{"apps":{"app_name":"x"}}})", R"({"data":"apps"})",
+                                         "\xff\xfe{\"data\"", listing({})));
 
 TEST_F(Service, EveryPanelClosesWhenAllAppsAreInstalled) {
   launch(listingOf(1), "app0");
