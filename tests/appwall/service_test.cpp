@@ -27,8 +27,9 @@ class Service : public testing::Test {
   void launch(std::string body, std::string_view installed = "") {
     server_.emplace([&](httplib::Server& server, const std::string& address) {
       body = std::regex_replace(body, std::regex("@"), address);
-      server.Get("/port/api/appList", [this, body, over = testOver_.get_future().share()](auto&, auto& answer) {
+      server.Get("/port/api/appList", [this, body, over = testOver_.get_future().share()](auto& asked, auto& answer) {
         if (stalls) over.wait();
+        if (noAppsToLeaveFor && asked.get_param_value("type") == "1") return void(answer.body = "{}");
         if (++listRequests <= failingListRequests) answer.status = 503;
         answer.body = body;
       });
@@ -65,6 +66,8 @@ class Service : public testing::Test {
   static AppManager& apps() { return *AppManager::getInstance(); }
 
   std::atomic<bool> stalls = false;
+  /// The list of the exit dialog names no app.
+  std::atomic<bool> noAppsToLeaveFor = false;
   std::atomic<int> failingListRequests = 0;
   std::atomic<int> listRequests = 0;
   std::atomic<int> iconRequests = 0;
@@ -100,6 +103,16 @@ TEST_F(Service, AppsOfOneNameInOneListShareOneIcon) {
     EXPECT_EQ((*feed)[0].icon.get(), (*feed)[1].icon.get());
   }
   EXPECT_EQ(iconRequests, 3);
+}
+
+TEST_F(Service, IconsAreOnlyFetchedInTheBackgroundOnceEveryListHasCome) {
+  noAppsToLeaveFor = true;
+  launch(listingOf(2));
+  game->open(kMap);
+  player->wait(3);
+  EXPECT_EQ(iconRequests, 0);
+  player->openWallWith(sight::find("moregames"));
+  EXPECT_EQ(iconRequests, 4);
 }
 
 TEST_F(Service, AFailingListIsTriedAtDoublingPausesAndThenGivenUp) {
