@@ -30,6 +30,22 @@ TEST(ExitDialog, SuggestsThreeAppsAndQuitsOrCloses) {
   EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
+TEST(ExitDialog, KeepsTheScreenFromTouchesUntilItStartsToClose) {
+  Game game;
+  game.open(kMap);
+  Shopper player(game);
+  Node* dialog = player.openExitDialog();
+  const Vec2 building = sight::pointOf(*sight::find(sight::find("shu"), "step", 1));
+  // A building opens its level 1.5 s after the tap.
+  player.tap(building);
+  player.wait(2.5);
+  EXPECT_FALSE(sight::isCurtainUp());
+
+  player.tap(sight::find(dialog, "close"));
+  player.tap(building);
+  player.waitUntil("the curtain", sight::isCurtainUp, 2.5);
+}
+
 TEST(AppWall, ScrollsToItsLastAppAndTellsTapsFromDrags) {
   Game game({.options = {.size = {768, 1024}, .inset = 60}});
   game.open(kMap);
