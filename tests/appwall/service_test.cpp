@@ -156,6 +156,8 @@ TEST_F(Service, AnIconThatCannotBeHadIsNeutralAndHoldsUpNoOther) {
     ASSERT_TRUE(shown.icon) << shown.app_name;
     EXPECT_EQ(shown.icon.get() == neutral.get(), shown.app_name != "sound") << shown.app_name;
   }
+  // The other lists are still trying their bad icons, which holds up no panel's closing.
+  openAndCloseEveryPanel();
 }
 
 TEST_F(Service, AnAppNamedLikeAButtonIsStillAnApp) {
