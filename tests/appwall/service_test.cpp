@@ -44,7 +44,8 @@ class Service : public testing::Test {
   }
 
   void launchAgainst(const std::string& service, std::string_view installed = "") {
-    game.emplace(Game::Setup{.options = {.service = service}, .manual = true});
+    options.service = service;
+    game.emplace(Game::Setup{.options = options, .manual = true});
     player.emplace(*game);
     deliverNativeCallback("APPListManager", "setAppList", installed);
   }
@@ -65,6 +66,8 @@ class Service : public testing::Test {
 
   static AppManager& apps() { return *AppManager::getInstance(); }
 
+  /// Those of the game, but for the service.
+  Options options;
   std::atomic<bool> stalls = false;
   /// The list of the exit dialog names no app.
   std::atomic<bool> noAppsToLeaveFor = false;
@@ -139,6 +142,21 @@ TEST_F(Service, AnOpenWallFillsWhenTheListsComeLate) {
   player->wait(8);
   EXPECT_THAT(filledSlots(wall), SizeIs(6 + 9));
   EXPECT_FALSE(sight::find(wall, "app_loading"));
+}
+
+TEST_F(Service, AWallOfOneShelfDoesNotScroll) {
+  // The strip above the safe area makes the page a little taller than the window, but the grid ends above the
+  // bottom of the canvas.
+  options = {.size = {680, 1024}, .inset = 60};
+  launch(listingOf(4));
+  game->open(kMap);
+  Node* wall = player->openWallWith(sight::find("moregames"));
+  ASSERT_THAT(filledSlots(wall), SizeIs(4 + 4));
+  const Node* page = sight::find(wall, "scroll_view")->getChildren().front();
+  const float top = page->getY();
+  player->drag(Vec2(340, 300), {340, 900});
+  player->wait(1);
+  EXPECT_EQ(page->getY(), top);
 }
 
 TEST_F(Service, AnIconThatCannotBeHadIsNeutralAndHoldsUpNoOther) {
