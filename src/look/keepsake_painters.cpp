@@ -111,8 +111,8 @@ void SaveFaceView::addGK4DanGaoZhuangShi() {
 
 void SaveFaceView::redrawCake() {
   addGK4DanGaoSeSu();
-  addGK4DanGaoBiaoHua();
   addGK4DanGaoNaiYou();
+  addGK4DanGaoBiaoHua();
   addGK4DanGaoShuiGuo();
   addGK4DanGaoZhuangShi();
 }
