@@ -47,9 +47,11 @@ TEST_F(Ceremony, ShowsWhatThePlayerHasMade) {
   made.set_gk3_hua_baozhuang(4);
   made.set_gk3_hua_zhuangshi(2);
   made.set_gk4_dangao_sesu(7);
+  made.set_gk4_dangao_naiyou(4);
   made.set_gk4_dangao_zhuangshi(5);
   made.set_gk4_makalong_zhuangshi(3);
   made.set_gk4_makalong_zhuangshi_vec(std::vector(50, 6));
+  made.set_gk4_dengguang(5);
   open();
 
   playUntilTool(Bar::kKiss);
@@ -57,10 +59,11 @@ TEST_F(Ceremony, ShowsWhatThePlayerHasMade) {
   EXPECT_THAT(shown("nv", "toufa"), EndsWith("l_tf_5.png"));
   EXPECT_TRUE(sight::find("hunsha"));
   EXPECT_THAT(shown("dangao", "ceng_sesu", 2), EndsWith("l_dg2_7.png"));
+  EXPECT_THAT(shown("dangao", "naiyouhua"), EndsWith("l_ny_4.png"));
   EXPECT_TRUE(sight::find(sight::find("dangao"), "zhuangshi")->getChildByTag(5)->isShown());
   EXPECT_TRUE(sight::find(sight::find("makoalongta"), "zhuangshi")->getChildByTag(3)->isShown());
   EXPECT_TRUE(sight::findPicture("tanchukuang/1/l_7_6.png"));
-  EXPECT_TRUE(sight::find("dengguang"));
+  EXPECT_TRUE(sight::findPicture("lamps/garland_5.png"));
 
   playUntilToss();
   EXPECT_THAT(shown("diuhua_node", "baozhuangzhi_qian"), EndsWith("l_bz_4.png"));
