@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "shell/layers/button_layer.h"
 
 namespace sb {
@@ -28,9 +30,11 @@ void Ordeal::run(int scene) {
   tryBackKey();
   tryButtonBar();
   if (!finished_ && !hasLeft()) player_.play();
-  if (const auto loops = game_.audio().loopingEffects(); !loops.empty() && !hasLeft()) {
-    throw Stuck(fmt::format("{} still sounds at the end", loops.front()));
-  }
+  std::vector<std::string> loops = game_.audio().loopingEffects();
+  std::erase_if(loops, [kept = Script::find(scene)->keptLoops](const std::string& loop) {
+    return std::ranges::find(kept, loop) != kept.end();
+  });
+  if (!loops.empty() && !hasLeft()) throw Stuck(fmt::format("{} still sounds at the end", loops.front()));
 }
 
 void Ordeal::enter(int scene) {

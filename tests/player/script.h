@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace sb {
 
@@ -23,6 +25,8 @@ class Script {
     std::function<void(Player&)> move;
     /// With ScriptSaysSo, `move` calls `Player::finish`.
     End end = End::CompletionBurst;
+    /// Looping effects that the finished screen keeps on purpose, until it is left.
+    std::vector<std::string> keptLoops = {};
   };
 
   explicit Script(Definition definition);

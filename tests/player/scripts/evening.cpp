@@ -110,7 +110,8 @@ void playEvening(Player& player) {
   }
 }
 
-const Script kEvening({.scene = 6, .move = playEvening});
+// The fireworks go on until the evening is left.
+const Script kEvening({.scene = 6, .move = playEvening, .keptLoops = {"Velmora/yanhua.mp3"}});
 
 }  // namespace
 }  // namespace sb
