@@ -1,6 +1,7 @@
 #include "player/sight.h"
 
 #include <cxxabi.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <memory>
@@ -78,6 +79,19 @@ std::string pictureOf(const Node& node) {
 
 Vec2 pointOf(const Node& node, Vec2 share) {
   return node.toWorld(node.getContentSize().at(share));
+}
+
+std::string poseOf(Node& node) {
+  std::string pose;
+  node.forEachBackToFront([&](const Node& each) {
+    const Vec2 at = each.getPosition();
+    const Vec2 scale = each.getScale();
+    const Vec2 skew = each.getSkew();
+    pose += fmt::format("{} {} {:.2f} {:.2f} {:.2f} {:.3f} {:.3f} {:.2f} {:.2f} {} {} {}\n", each.getName(),
+                        each.getTag(), at.x, at.y, each.getRotation(), scale.x, scale.y, skew.x, skew.y,
+                        each.getOpacity(), each.isVisible(), pictureOf(each));
+  });
+  return pose;
 }
 
 bool isReady(const Node* node) {

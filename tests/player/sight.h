@@ -50,6 +50,8 @@ std::string typeOf(const Node& node);
 std::string pictureOf(const Node& node);
 /// The world point at the given shares of the node's content.
 Vec2 pointOf(const Node& node, Vec2 share = {0.5f, 0.5f});
+/// How the node and everything below it stand and look, so that two moments can be compared.
+std::string poseOf(Node& node);
 
 /// Shown and at full opacity, which is how buttons and texts say that they are ready.
 bool isReady(const Node* node);

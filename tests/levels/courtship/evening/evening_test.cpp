@@ -1,8 +1,10 @@
 #include "player/scripts/evening.h"
 
+#include "engine/loader/scene_file.h"
 #include "player/level_test.h"
 #include "player/moves.h"
 #include "shell/layers/effect_layer.h"
+#include "shell/view/find.h"
 
 SB_TEST_LEVEL(Evening, 6);
 
@@ -39,6 +41,45 @@ class Evening : public testing::Test {
   Game game;
   Player player{game};
 };
+
+TEST(EveningArt, TheBlindfoldIsTheInsertsAndTheStandingCoupleFadeByTag) {
+  Game game;
+  for (const char* file : {"l_csb/1_bj.csb", "l_csb/1.csb"}) {
+    const Ref<Node> scene = loadScene(file);
+    for (const char* name : {"yanzhao_sy", "yanzhao_daishang"}) EXPECT_EQ(find(scene, name), nullptr) << file;
+  }
+  const Ref<Node> beach = loadScene("l_csb/1.csb");
+  EXPECT_NE(find(beach, "zhan", 561), nullptr);
+  EXPECT_NE(find(beach, "zhengchang", 473), nullptr);
+  EXPECT_NE(find(beach, "yingzi", 472), nullptr);
+}
+
+TEST(EveningArt, EachTimelineThatTheLevelPlaysMovesTheNodeThatItIsPlayedOn) {
+  struct Case {
+    const char* scene;
+    const char* node;  // null for the scene's root
+    const char* timeline;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"l_csb/1.csb", "pangxie", "l_csb/pangxie_node.csb", "anim_1"},
+      {"l_csb/1.csb", "pangxie", "l_csb/pangxie_node.csb", "anim_2"},
+      {"l_csb/1.csb", "liushengji_da", "l_csb/liushengji.csb", "start"},
+      {"l_csb/1.csb", "liushengji_xiao", "l_csb/liushengji.csb", "bofang"},
+      {"l_csb/chanzi_anim.csb", nullptr, "l_csb/chanzi_anim.csb", ""},
+  };
+  Game game;
+  for (const Case& each : cases) {
+    Node* scene = sight::stage()->addChild(loadScene(each.scene));
+    Node* node = each.node ? find(scene, each.node) : scene;
+    ASSERT_NE(node, nullptr) << each.node;
+    const std::string before = sight::poseOf(*node);
+    node->run(timeline(each.timeline, {.range = each.range, .loop = true}));
+    game.wait(0.25);
+    EXPECT_NE(sight::poseOf(*node), before) << each.timeline << " " << each.range;
+  }
+  EXPECT_THAT(takeMissing(), IsEmpty());
+}
 
 TEST_F(Evening, AWrongToolIsRefusedAndACrabThatIsLetGoReturns) {
   playUntilTool("jiazi");

@@ -1,3 +1,4 @@
+#include "engine/loader/scene_file.h"
 #include "engine/widget/progress_bar.h"
 #include "player/level_test.h"
 #include "player/moves.h"
@@ -46,6 +47,38 @@ class Suit : public testing::Test {
   Game game;
   Player player{game};
 };
+
+TEST(SuitArt, EachTimelineThatTheLevelPlaysMovesTheNodeThatItIsPlayedOn) {
+  struct Case {
+    std::string scene;
+    const char* node;  // null for the scene's root
+    std::string timeline;
+    const char* range;
+  };
+  std::vector<Case> cases{
+      {"l_csb/2_nan_zhizuo.csb", "fengrenji_anim_node", "l_csb/fengrenji_anim.csb", "fengren"},
+      {"l_csb/gk2_buliao_jiandao_anim.csb", nullptr, "l_csb/gk2_buliao_jiandao_anim.csb", ""},
+      {"l_csb/bi_anim.csb", nullptr, "l_csb/bi_anim.csb", ""},
+  };
+  for (int line = 1; line <= 6; ++line) {
+    const std::string cut = fmt::format("l_csb/caijian_anim_{}.csb", line);
+    cases.push_back({cut, nullptr, cut, ""});
+    for (const char* blade : {"xia", "shang"}) {
+      cases.push_back({cut, blade, fmt::format("l_csb/jiandao_anim_{}.csb", blade), "jiandao_anim"});
+    }
+  }
+  Game game;
+  for (const Case& each : cases) {
+    Node* scene = sight::stage()->addChild(loadScene(each.scene));
+    Node* node = each.node ? find(scene, each.node) : scene;
+    ASSERT_NE(node, nullptr) << each.scene << " " << each.node;
+    const std::string before = sight::poseOf(*node);
+    node->run(timeline(each.timeline, {.range = each.range, .loop = true}));
+    game.wait(0.25);
+    EXPECT_NE(sight::poseOf(*node), before) << each.timeline << " on " << each.scene;
+  }
+  EXPECT_THAT(takeMissing(), IsEmpty());
+}
 
 TEST_F(Suit, EveryToolSurvivesAWrongPickAnEarlyReleaseAndACancel) {
   for (const char* name : {"pichi_ui", "jiandao_ui", "fenbi_ui", "jiandao2_ui", "zhenxian_ui", "yundou_ui"}) {
