@@ -84,14 +84,16 @@ void MUVGAMEXiFuView::setRoomVisible(bool visible) {
   getUIBgNode()->setVisible(visible);
 }
 
+// A figure that the table did not bring is skipped, but still counted.
 void MUVGAMEXiFuView::closeLine() {
   const int line = toolBar_->countLine();
+  DrawPointToPointWithThing* figure = getLineView(line);
   if (cutPhase_) {
-    getLineView(line)->onClearAll();
+    if (figure) figure->onClearAll();
     getMakingView()->caijian_anim(line);
     return;
   }
-  getLineView(line)->onClear();
+  if (figure) figure->onClear();
   cutPhase_ = line == workshop::kLines;
   startNextLine();
 }

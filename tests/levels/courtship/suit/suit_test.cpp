@@ -1,5 +1,6 @@
 #include "engine/loader/scene_file.h"
 #include "engine/widget/progress_bar.h"
+#include "levels/courtship/suit/suit_view.h"
 #include "player/level_test.h"
 #include "player/moves.h"
 #include "shell/state/data_manager.h"
@@ -165,6 +166,14 @@ TEST_F(Suit, EveryClothHasAllItsPictures) {
     }
   }
   EXPECT_THAT(takeMissing(), IsEmpty());
+}
+
+TEST_F(Suit, TheWordOfAFigureThatIsNotOnTheTableIsSkipped) {
+  playUntilTool("pichi_ui");
+  auto* level = sight::findOf<MUVGAMEXiFuView>();
+  ASSERT_EQ(level->getLineView(1), nullptr);
+  level->callback("lianxian1over");
+  EXPECT_EQ(sight::screen(), level);
 }
 
 TEST_F(Suit, ChalkLiftedOnTheLastStrokeEndsItsStepWhenTakenAgain) {
