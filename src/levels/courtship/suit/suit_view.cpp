@@ -94,7 +94,7 @@ void MUVGAMEXiFuView::closeLine() {
     return;
   }
   if (figure) figure->onClear();
-  cutPhase_ = line == workshop::kLines;
+  cutPhase_ = line >= workshop::kLines;
   startNextLine();
 }
 
