@@ -70,7 +70,8 @@ bool Ordeal::hasLeft() const {
 
 void Ordeal::tryBackKey() {
   if (scene_ == kConsentScreen) return;
-  player_.closeDialogs();
+  // A dialogue insert pauses the main layer, and the back key with it, so it is read first.
+  player_.clearTheWay();
   game_.back();
   if (!sight::findType("TuiChuView")) throw Stuck("the back key does not answer");
   player_.closeDialogs();
