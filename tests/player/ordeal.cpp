@@ -14,6 +14,7 @@ constexpr int kMostEventsInATurn = 80;
 /// The lengths of the player's turns. The short ones end inside a gesture; the long ones get a step done.
 constexpr int kLongestTurnFrames[] = {30, 120, 300, 900};
 constexpr double kFoldSeconds = 0.5;
+constexpr double kPopupSeconds = 1.5;
 
 }  // namespace
 
@@ -30,11 +31,7 @@ void Ordeal::run(int scene) {
   tryBackKey();
   tryButtonBar();
   if (!finished_ && !hasLeft()) player_.play();
-  std::vector<std::string> loops = game_.audio().loopingEffects();
-  std::erase_if(loops, [kept = Script::find(scene)->keptLoops](const std::string& loop) {
-    return std::ranges::find(kept, loop) != kept.end();
-  });
-  if (!loops.empty() && !hasLeft()) throw Stuck(fmt::format("{} still sounds at the end", loops.front()));
+  if (!hasLeft()) expectNoStrayLoops();
 }
 
 void Ordeal::enter(int scene) {
@@ -68,17 +65,34 @@ bool Ordeal::hasLeft() const {
   throw Stuck(fmt::format("scene {} was left though no exit was pressed", scene_));
 }
 
+void Ordeal::expectNoStrayLoops() const {
+  const std::vector<std::string_view>& kept = Script::find(scene_)->finalLoops;
+  for (const std::string& loop : game_.audio().loopingEffects()) {
+    if (std::ranges::find(kept, loop) == kept.end()) throw Stuck(fmt::format("{} still sounds at the end", loop));
+  }
+}
+
+// An insert holds the back key until its last line has been closed, so it is read first.
 void Ordeal::tryBackKey() {
   if (scene_ == kConsentScreen) return;
-  // A dialogue insert pauses the main layer, and the back key with it, so it is read first.
   player_.clearTheWay();
   game_.back();
   if (!sight::findType("TuiChuView")) throw Stuck("the back key does not answer");
   player_.closeDialogs();
 }
 
+// The photo popup takes every touch while it is open, the bar's too, so a child closes it first.
+void Ordeal::closePhotoPopup() {
+  const Weak<Node> popup = sight::findType("PrintScreenView");
+  if (!popup) return;
+  player_.wait(kPopupSeconds);
+  player_.tap(sight::find(popup.get(), "close"));
+  player_.waitUntil("the photo popup to leave", [&] { return !popup; });
+}
+
 void Ordeal::tryButtonBar() {
   player_.clearTheWay();
+  closePhotoPopup();
   if (!ButtonLayer::getInstance()->isVisible() || hasLeft()) return;
   for (const char* button : {"mainbtn_set_on.png", "mainbtn_set_off.png"}) {
     player_.wait(kFoldSeconds);

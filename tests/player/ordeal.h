@@ -23,7 +23,9 @@ class Ordeal {
   void letMonkeyHaveATurn();
   bool hasLeft() const;
   void tryBackKey();
+  void closePhotoPopup();
   void tryButtonBar();
+  void expectNoStrayLoops() const;
 
   Game& game_;
   Player& player_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sb {
@@ -25,8 +25,8 @@ class Script {
     std::function<void(Player&)> move;
     /// With ScriptSaysSo, `move` calls `Player::finish`.
     End end = End::CompletionBurst;
-    /// Looping effects that the finished screen keeps on purpose, until it is left.
-    std::vector<std::string> keptLoops = {};
+    /// Looping sounds that belong to the finished screen and stop only when it is left.
+    std::vector<std::string_view> finalLoops = {};
   };
 
   explicit Script(Definition definition);

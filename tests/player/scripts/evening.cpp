@@ -110,8 +110,7 @@ void playEvening(Player& player) {
   }
 }
 
-// The fireworks go on until the evening is left.
-const Script kEvening({.scene = 6, .move = playEvening, .keptLoops = {"Velmora/yanhua.mp3"}});
+const Script kEvening({.scene = 6, .move = playEvening, .finalLoops = {"Velmora/yanhua.mp3"}});
 
 }  // namespace
 }  // namespace sb

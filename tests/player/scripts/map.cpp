@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "player/player.h"
 
 namespace sb {
@@ -5,7 +7,14 @@ namespace {
 
 constexpr int kBuildings = 6;
 
+// A chosen building, or its marker, moves while the map zooms towards it, and the others may leave the window.
+bool isBuildingChosen() {
+  const std::vector<Node*> steps = sight::findAll(sight::screen(), "step");
+  return std::ranges::any_of(steps, [](const Node* step) { return step->isRunningActions(); });
+}
+
 void enterAnyBuilding(Player& player) {
+  if (isBuildingChosen()) return;
   player.mark("map");
   player.enterBuilding(1 + player.choose(kBuildings));
 }
