@@ -11,7 +11,9 @@
 namespace sb {
 namespace {
 
-constexpr int kSamplesOfTheUnit = 200;
+/// The unit is sampled before the play and after every few of its frames.
+constexpr int kFirstSamplesOfTheUnit = 50;
+constexpr int kFramesPerSampleOfTheUnit = 8;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -26,23 +28,32 @@ Game& game() {
   return game;
 }
 
-// Frame times are given in units, to be comparable between machines: one blended picture over the whole window.
-double measureUnit() {
-  const Size size = game().options().size;
-  Image veil(static_cast<int>(size.width), static_cast<int>(size.height));
-  std::ranges::fill(veil.bytes(), 128);
-  const auto texture = make<Texture>(veil);
-  Renderer& renderer = Renderer::getInstance();
-  Game::FrameStats frames;
-  for (int sample = 0; sample < kSamplesOfTheUnit; ++sample) {
-    frames.milliseconds.push_back(millisecondsOf([&] {
-      renderer.beginFrame(Viewport(size, veil.width(), veil.height()));
-      renderer.draw(*texture, Rect::of(size), {});
+/// Frame times are given in units, to be comparable between machines: one blended picture over the whole window. The
+/// machine may be shared, and its load change while a screen is played, so the unit is measured all along.
+class Unit {
+ public:
+  Unit() : size_(game().options().size), veil_(static_cast<int>(size_.width), static_cast<int>(size_.height)) {
+    std::ranges::fill(veil_.bytes(), 128);
+    texture_ = make<Texture>(veil_);
+  }
+
+  void sample() {
+    Renderer& renderer = Renderer::getInstance();
+    samples_.milliseconds.push_back(millisecondsOf([&] {
+      renderer.beginFrame(Viewport(size_, veil_.width(), veil_.height()));
+      renderer.draw(*texture_, Rect::of(size_), {});
       renderer.finish();
     }));
   }
-  return frames.percentile(50);
-}
+
+  double milliseconds() const { return samples_.percentile(50); }
+
+ private:
+  Size size_;
+  Image veil_;
+  Ref<Texture> texture_;
+  Game::FrameStats samples_;
+};
 
 void launch(benchmark::State& state) {
   for (auto _ : state) game().draw();
@@ -69,19 +80,25 @@ void logic(benchmark::State& state) {
 }
 
 void frames(benchmark::State& state) {
-  const double unit = measureUnit();
+  Unit unit;
+  for (int sample = 0; sample < kFirstSamplesOfTheUnit; ++sample) unit.sample();
+  int frame = 0;
+  game().setBetweenFrames([&] {
+    if (++frame % kFramesPerSampleOfTheUnit == 0) unit.sample();
+  });
   const Game::FrameStats stats = play(state, true);
+  game().setBetweenFrames({});
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  state.counters["unit_ms"] = unit;
-  state.counters["p50_units"] = stats.percentile(50) / unit;
-  state.counters["p99_units"] = stats.percentile(99) / unit;
+  state.counters["unit_ms"] = unit.milliseconds();
+  state.counters["p50_units"] = stats.percentile(50) / unit.milliseconds();
+  state.counters["p99_units"] = stats.percentile(99) / unit.milliseconds();
   state.counters["draw_calls"] = stats.mostDrawCalls;
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void onEveryScreen(benchmark::internal::Benchmark* benchmark) {
-  benchmark->DenseRange(2, 4)->DenseRange(6, 14)->ArgName("scene")->Iterations(1)->Unit(benchmark::kSecond);
+  benchmark->DenseRange(1, 4)->DenseRange(6, 14)->ArgName("scene")->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 BENCHMARK(launch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -67,6 +67,7 @@ void Game::frame() {
   Director::getInstance()->step();
   if (setup_.drawEveryFrame) draw();
   stats_.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  if (betweenFrames_) betweenFrames_();
 }
 
 void Game::wait(double seconds) {

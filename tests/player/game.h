@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/silent_audio.h"
@@ -84,6 +85,8 @@ class Game {
   void draw();
   Image screenshot();
   void setDrawEveryFrame(bool draw) { setup_.drawEveryFrame = draw; }
+  /// Runs after every frame that is not spent in the background, outside the frame's time; none when empty.
+  void setBetweenFrames(std::function<void()> work) { betweenFrames_ = std::move(work); }
 
  private:
   Setup withDefaults(Setup setup) const;
@@ -98,6 +101,7 @@ class Game {
   std::optional<long> lastFrameAllowed_;
   std::map<int, Vec2> fingers_;
   FrameStats stats_;
+  std::function<void()> betweenFrames_;
 };
 
 }  // namespace sb
