@@ -1,6 +1,7 @@
 #include "shell/layers/effect_layer.h"
 #include "shell/layers/main_layer.h"
 #include "shell/layers/ui_layer.h"
+#include "shell/router/loading_view.h"
 #include "shell/shell_game.h"
 #include "shell/sound/sound_manager.h"
 
@@ -38,6 +39,19 @@ TEST(Router, ChangesScreensBehindTheCurtainOnTime) {
   game.open(CURRENTSCENE::Reserved);
   EXPECT_FALSE(sight::screen());
   EXPECT_EQ(game.audio().music(), "sound/bg.mp3");
+}
+
+// A hint hand that the old screen puts up under the curtain would otherwise point at nothing on the new one. The
+// monkey found one over the evening (seed 402, 768x1024 with a banner).
+TEST(Router, TakesAwayWhatTheOldScreenAddsToTheEffectsUnderTheCurtain) {
+  ShellGame game;
+  game.open(CURRENTSCENE::Suit);
+  game.request(CURRENTSCENE::Wedding);
+  game.wait(0.3);
+  const Weak<Node> hint = addNode(*EffectLayer::getInstance(), "click_head");
+  game.wait(0.35);
+  EXPECT_FALSE(hint);
+  EXPECT_TRUE(EffectLayer::getInstance()->getChildByName(kCurtainName)) << "the curtain stays";
 }
 
 TEST(Router, ASecondChangeDropsTheFirst) {

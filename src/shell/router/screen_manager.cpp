@@ -1,6 +1,7 @@
 #include "shell/router/screen_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/render/texture_cache.h"
 #include "shell/ads/rating_dialog.h"
@@ -63,9 +64,18 @@ void stopTypewriter() {
   runningScene()->stopAction(kTypewriterActionTag);
 }
 
+// The old screen ran on under the curtain, and what it put on the effect layer meanwhile, a hint hand or a burst, must
+// not be left over the new one.
+void clearEffectsButCurtain() {
+  for (const Ref<Node>& effect : std::vector(EffectLayer::getInstance()->getChildren())) {
+    if (effect->getName() != kCurtainName) effect->removeFromParent();
+  }
+}
+
 void clearBehindCurtain() {
   stopTypewriter();
   UiLayer::getInstance()->removeAllChildren();
+  clearEffectsButCurtain();
   removeScreen();
   sounds().stopAllEffect();
 }
