@@ -77,6 +77,12 @@ TEST_F(ToolPanel, PagesTurnBySwipeAndArrowWithinTheirRange) {
   player.tap(find(shelf, "up"));
   player.wait(1.1);
   EXPECT_THAT(strip(), IsAt(0, -300));
+  // A page turn lifts lowered tools at once, and they still count as lowered: the button raises them.
+  player.tap(find(shelf, "right"));
+  EXPECT_EQ(strip().y, 0);
+  player.tap(find(shelf, "up"));
+  player.wait(1.1);
+  EXPECT_THAT(strip(), IsAt(-680, 0));
 }
 
 TEST_F(ToolPanel, LockedToolOnlyOffersItsVideo) {

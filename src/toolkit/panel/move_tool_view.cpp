@@ -44,6 +44,8 @@ void MoveToolView::moveStrip(bool quick, bool animated) {
   Node* strip = getPart("tool");
   const Vec2 target = stripPositionFor(currentPage_);
   strip->stopAllActions();
+  // Tools lowered by the collapse button come straight back up with every settling of the strip.
+  strip->setY(0);
   if (!animated) {
     strip->setPosition(target);
   } else if (quick) {
