@@ -44,7 +44,10 @@ bool KeptPicture::restoreOnto(Sprite* target) const {
   if (!target || !Files::getInstance().exists(path())) return false;
   const Settings& settings = Settings::getInstance();
   const float capturedWidth = settings.getFloat(key("SizeX"));
-  if (!std::isfinite(capturedWidth) || capturedWidth <= 0 || !TextureCache::getInstance().get(path())) return false;
+  if (!std::isfinite(capturedWidth) || capturedWidth <= 0) return false;
+  // Decoded here rather than when first drawn, so that damaged pixels leave the target as it is.
+  const Ref<Texture> picture = TextureCache::getInstance().get(path());
+  if (!picture || !picture->decode()) return false;
 
   target->removeAllChildren();
   target->setScale(target->getContentSize().width * target->getScale().x / capturedWidth);

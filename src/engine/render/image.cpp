@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/missing.h"
 #include "engine/render/image_codecs.h"
@@ -30,10 +31,13 @@ std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
 }
 
 std::optional<Image> Image::load(std::string_view path) {
-  const std::optional<std::string> bytes = Files::getInstance().read(path);
-  std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
-  if (!image) recordMissing(path);
-  return image;
+  const std::optional<ImageFile> file = ImageFile::read(path);
+  return file ? file->decode() : std::nullopt;
+}
+
+std::optional<PixelSize> Image::readSize(std::string_view bytes, int maxSide) {
+  if (auto size = readPngSize(bytes, maxSide)) return size;
+  return readJpegSize(bytes, maxSide);
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {
@@ -76,6 +80,25 @@ void Image::unpremultiply() {
     for (std::uint8_t& channel : pixel.first(3))
       channel = static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
   }
+}
+
+ImageFile::ImageFile(std::string path, std::string bytes, PixelSize size)
+    : path_(std::move(path)), bytes_(std::move(bytes)), size_(size) {}
+
+std::optional<ImageFile> ImageFile::read(std::string_view path) {
+  std::optional<std::string> bytes = Files::getInstance().read(path);
+  const std::optional<PixelSize> size = bytes ? Image::readSize(*bytes) : std::nullopt;
+  if (!size) {
+    recordMissing(path);
+    return std::nullopt;
+  }
+  return ImageFile(std::string(path), std::move(*bytes), *size);
+}
+
+std::optional<Image> ImageFile::decode() const {
+  std::optional<Image> image = Image::decode(bytes_);
+  if (!image) recordMissing(path_);
+  return image;
 }
 
 }  // namespace sb

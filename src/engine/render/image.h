@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct PixelRect {
 
   bool empty() const { return width <= 0 || height <= 0; }
   bool operator==(const PixelRect&) const = default;
+};
+
+/// The width and height of a picture, in pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
 };
 
 /// A picture in memory: four bytes a pixel (red, green, blue, straight alpha), rows from the top.
@@ -36,6 +43,8 @@ class Image {
   static std::optional<Image> decode(std::string_view bytes, int maxSide = kMaxSide);
   /// Decodes a resource or, given a full path, any file. A failure is recorded as a missing resource.
   static std::optional<Image> load(std::string_view path);
+  /// The size in the header of a PNG or a JPEG. Nothing if the header is neither, damaged or too large.
+  static std::optional<PixelSize> readSize(std::string_view bytes, int maxSide = kMaxSide);
 
   /// Replaces the file in one step. False if it could not be written.
   [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
@@ -72,6 +81,27 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> bytes_;
+};
+
+/// The bytes of a picture file whose header has been read, so that its size is known before its pixels are decoded.
+class ImageFile {
+ public:
+  /// Reads a resource or, given a full path, any file. Nothing, and recorded as missing, if the file is absent or
+  /// its header does not decode.
+  static std::optional<ImageFile> read(std::string_view path);
+
+  PixelSize size() const { return size_; }
+  /// What the file takes in memory.
+  std::size_t byteCount() const { return bytes_.size(); }
+  /// Nothing, and recorded as missing, if the pixels are damaged.
+  std::optional<Image> decode() const;
+
+ private:
+  ImageFile(std::string path, std::string bytes, PixelSize size);
+
+  std::string path_;
+  std::string bytes_;
+  PixelSize size_;
 };
 
 }  // namespace sb

@@ -32,13 +32,16 @@ class JpegReader {
   JpegReader& operator=(const JpegReader&) = delete;
   ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
+  bool readSize(std::string_view bytes, int maxSide, PixelSize& size) {
+    if (setjmp(escape_) != 0) return false;
+    if (!readHeader(bytes, maxSide)) return false;
+    size = {static_cast<int>(info_.image_width), static_cast<int>(info_.image_height)};
+    return true;
+  }
+
   bool read(std::string_view bytes, int maxSide, Image& image) {
     if (setjmp(escape_) != 0) return false;
-    jpeg_create_decompress(&info_);
-    jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    jpeg_read_header(&info_, TRUE);
-    if (!isAllowedSize(info_.image_width, info_.image_height, maxSide)) return false;
-
+    if (!readHeader(bytes, maxSide)) return false;
     info_.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info_);
     image = Image(static_cast<int>(info_.output_width), static_cast<int>(info_.output_height));
@@ -50,6 +53,14 @@ class JpegReader {
   }
 
  private:
+  // Only called after setjmp, where a failure lands.
+  bool readHeader(std::string_view bytes, int maxSide) {
+    jpeg_create_decompress(&info_);
+    jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&info_, TRUE);
+    return isAllowedSize(info_.image_width, info_.image_height, maxSide);
+  }
+
   static void fail(j_common_ptr info) { std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1); }
 
   jpeg_decompress_struct info_{};
@@ -77,6 +88,20 @@ std::optional<Image> decodeJpeg(std::string_view bytes, int maxSide) {
   Image image;
   if (!JpegReader().read(bytes, maxSide, image)) return std::nullopt;
   return image;
+}
+
+std::optional<PixelSize> readPngSize(std::string_view bytes, int maxSide) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png_image_free(&png);
+  if (!isAllowedSize(png.width, png.height, maxSide)) return std::nullopt;
+  return PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)};
+}
+
+std::optional<PixelSize> readJpegSize(std::string_view bytes, int maxSide) {
+  PixelSize size;
+  if (!JpegReader().readSize(bytes, maxSide, size)) return std::nullopt;
+  return size;
 }
 
 std::optional<std::string> encodePng(const Image& image) {

@@ -19,7 +19,7 @@ std::array<Vec2, 4> cornersOf(const Rect& box) {
 }
 
 // The block that a texture keeps, in fractions of its picture from the bottom-left corner.
-Rect keptPart(const Texture& texture) {
+Rect keptPart(Texture& texture) {
   const PixelRect& kept = texture.kept();
   const Size size = texture.size();
   return {kept.x / size.width, 1 - (kept.y + kept.height) / size.height, (kept.x + kept.width) / size.width,
@@ -66,12 +66,14 @@ void Renderer::finish() {
 
 void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow, const Paint& paint, const Rect& part) {
   const PackedPixel tint = pack(paint);
-  if (tint == 0 || texture.kept().empty() || &texture == surface_.target) return;
-  const Rect kept = keptPart(texture);
-  const Rect shown = kept.intersection(part);
+  if (tint == 0 || &texture == surface_.target) return;
   const Affine fractionsToWindow =
       toWindow * Affine{{place.width(), 0}, {0, place.height()}, {place.left, place.bottom}};
-  if (shown.isEmpty() || fractionsToWindow.apply(shown).intersection(surface_.clip).isEmpty()) return;
+  // Culled first by the whole picture, so that one off the surface is not decoded.
+  if (!isSeen(kWholePicture.intersection(part), fractionsToWindow) || texture.kept().empty()) return;
+  const Rect kept = keptPart(texture);
+  const Rect shown = kept.intersection(part);
+  if (!isSeen(shown, fractionsToWindow)) return;
 
   // Textures hold their top row first, so one that is drawn into is drawn upside down.
   const Vec2 up(1, surface_.target ? -1 : 1);
@@ -82,6 +84,10 @@ void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow,
     return QuadBatch::Vertex{(fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, tint};
   });
   batch_.add(paint.smooth && isMuchShrunk(texture, fractionsToWindow) ? halfCopyOf(texture) : texture, quad);
+}
+
+bool Renderer::isSeen(const Rect& part, const Affine& fractionsToWindow) const {
+  return !part.isEmpty() && !fractionsToWindow.apply(part).intersection(surface_.clip).isEmpty();
 }
 
 bool Renderer::isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const {

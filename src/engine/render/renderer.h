@@ -80,6 +80,8 @@ class Renderer {
   Surface clippedSurface(const Rect& area) const;
   void use(const Surface& surface);
   Image readSurface();
+  /// Whether a part of a picture, in fractions of it, falls inside the clip.
+  bool isSeen(const Rect& part, const Affine& fractionsToWindow) const;
   bool isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const;
   Texture& halfCopyOf(Texture& texture);
 

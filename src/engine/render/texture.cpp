@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace sb {
 namespace {
 
-std::size_t livePixels = 0;
+std::size_t liveBytes = 0;
 
 std::size_t areaOf(const PixelRect& block) {
   return static_cast<std::size_t>(block.width) * block.height;
+}
+
+std::size_t bytesOf(const std::optional<ImageFile>& file) {
+  return file ? file->byteCount() : 0;
 }
 
 // One transparent pixel stays on each trimmed side, for the filter to fade into as it would on the whole picture.
@@ -50,21 +55,28 @@ Texture::Texture(const Image& image) {
   update(image);
 }
 
+Texture::Texture(ImageFile file)
+    : size_{static_cast<float>(file.size().width), static_cast<float>(file.size().height)}, unread_(std::move(file)) {
+  liveBytes += bytesOf(unread_);
+}
+
 Texture::Texture(int width, int height) {
   setKept({0, 0, std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide)});
   size_ = {static_cast<float>(kept_.width), static_cast<float>(kept_.height)};
 }
 
 Texture::~Texture() {
-  livePixels -= areaOf(kept_);
+  liveBytes -= areaOf(kept_) * Image::kBytesPerPixel + bytesOf(unread_);
   if (name_ != 0) glDeleteTextures(1, &name_);
 }
 
 std::size_t Texture::totalBytes() {
-  return livePixels * Image::kBytesPerPixel;
+  return liveBytes;
 }
 
 void Texture::update(const Image& image) {
+  dropFile();
+  damaged_ = false;
   halfCopy_ = nullptr;
   size_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
   setKept(blockToKeep(image));
@@ -75,13 +87,39 @@ void Texture::update(const Image& image) {
   opaque_ = alphaOf(shared) == 255;
 }
 
+const PixelRect& Texture::kept() {
+  decode();
+  return kept_;
+}
+
+bool Texture::isOpaque() {
+  decode();
+  return opaque_;
+}
+
+// A file whose pixels are damaged leaves the texture as it was made: empty, of the size in the header.
+bool Texture::decode() {
+  if (!unread_) return !damaged_;
+  const std::optional<Image> image = unread_->decode();
+  dropFile();
+  if (image) update(*image);
+  damaged_ = !image;
+  return image.has_value();
+}
+
+void Texture::dropFile() {
+  liveBytes -= bytesOf(unread_);
+  unread_.reset();
+}
+
 void Texture::setKept(const PixelRect& kept) {
-  livePixels = livePixels - areaOf(kept_) + areaOf(kept);
+  liveBytes = liveBytes + areaOf(kept) * Image::kBytesPerPixel - areaOf(kept_) * Image::kBytesPerPixel;
   kept_ = kept;
   pending_.resize(areaOf(kept));
 }
 
 unsigned Texture::bind() {
+  decode();
   const bool fresh = name_ == 0;
   if (fresh) glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);

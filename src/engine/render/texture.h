@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -11,15 +12,18 @@
 namespace sb {
 
 /// A picture ready for the Renderer. Only the block that is not transparent is kept and drawn, since figures are
-/// stacks of small parts on large canvases; and the driver gets it only when it is first drawn.
+/// stacks of small parts on large canvases; and the driver gets it only when it is first drawn. One made from a file
+/// decodes it only when its pixels are first needed, since many pictures wait hidden or off the window.
 class Texture : public Object {
  public:
   explicit Texture(const Image& image);
+  /// Of the size in the file's header, until the first call that needs the pixels decodes them.
+  explicit Texture(ImageFile file);
   /// A transparent texture to draw into.
   Texture(int width, int height);
   ~Texture() override;
 
-  /// The pixel memory of all the textures that are alive.
+  /// The memory that the pixels of all the textures that are alive take, decoded or still in their files.
   static std::size_t totalBytes();
 
   /// Shows another image from now on, of any size.
@@ -27,9 +31,12 @@ class Texture : public Object {
 
   /// Of the whole picture, transparent margins included.
   Size size() const { return size_; }
+  /// Decodes the file now if it has not been yet, as kept(), isOpaque() and bind() do. False if its pixels are
+  /// damaged, which leaves the texture empty.
+  bool decode();
   /// The block of the picture that is kept.
-  const PixelRect& kept() const { return kept_; }
-  bool isOpaque() const { return opaque_; }
+  const PixelRect& kept();
+  bool isOpaque();
 
   /// For the Renderer: binds the texture, first handing over pixels that the driver lacks, and gives its name.
   unsigned bind();
@@ -37,6 +44,7 @@ class Texture : public Object {
   Ref<Texture>& halfCopy() { return halfCopy_; }
 
  private:
+  void dropFile();
   void setKept(const PixelRect& kept);
   void upload();
 
@@ -48,6 +56,8 @@ class Texture : public Object {
   unsigned name_ = 0;
   PixelRect uploaded_;
   Ref<Texture> halfCopy_;
+  std::optional<ImageFile> unread_;
+  bool damaged_ = false;
 };
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <utility>
+
 namespace sb {
 
 TextureCache& TextureCache::getInstance() {
@@ -9,9 +11,9 @@ TextureCache& TextureCache::getInstance() {
 
 Ref<Texture> TextureCache::get(std::string_view path) {
   if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
-  const std::optional<Image> image = Image::load(path);
-  if (!image) return nullptr;
-  return textures_.emplace(path, make<Texture>(*image)).first->second;
+  std::optional<ImageFile> file = ImageFile::read(path);
+  if (!file) return nullptr;
+  return textures_.emplace(path, make<Texture>(std::move(*file))).first->second;
 }
 
 void TextureCache::evict(std::string_view path) {

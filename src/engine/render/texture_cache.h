@@ -10,12 +10,13 @@
 
 namespace sb {
 
-/// Keeps one texture for each picture path, so that a picture is decoded once however many nodes show it.
+/// Keeps one texture for each picture path, so that a picture is read and decoded once however many nodes show it.
 class TextureCache {
  public:
   static TextureCache& getInstance();
 
-  /// The picture at a resource path or a full path. Null, and recorded, when it is missing or damaged.
+  /// The picture at a resource path or a full path, decoded when first drawn. Null, and recorded, when it is missing
+  /// or its header is damaged.
   Ref<Texture> get(std::string_view path);
 
   /// Forgets a picture whose file has been rewritten. Nodes that show the old one go on showing it.

@@ -158,7 +158,7 @@ class PictureTest : public DrawingTest {
 
 TEST_F(PictureTest, AMissingOrDamagedPictureIsRecordedWhenSetAndDrawsNothing) {
   save("good.png", filled(20, 30, kRed));
-  Files::write(folder_ / "damaged.png", Files::getInstance().read("good.png")->substr(0, 60));
+  Files::write(folder_ / "damaged.png", Files::getInstance().read("good.png")->substr(0, 20));
   for (const char* bad : {"absent.png", "damaged.png"}) {
     Sprite* sprite = root_->addChild(make<Sprite>("good.png"));
     EXPECT_EQ(sprite->getContentSize(), (Size{20, 30}));
@@ -166,6 +166,21 @@ TEST_F(PictureTest, AMissingOrDamagedPictureIsRecordedWhenSetAndDrawsNothing) {
     EXPECT_THAT(takeMissing(), testing::ElementsAre(bad));
     EXPECT_EQ(colorAt(frame(), 5, 5), kBackground);
   }
+}
+
+// The header of this file is whole, so the damage to its pixels shows only when they are decoded.
+TEST_F(PictureTest, APictureIsDecodedWhenFirstSeen) {
+  save("good.png", filled(20, 30, kRed));
+  Files::write(folder_ / "cut.png", Files::getInstance().read("good.png")->substr(0, 60));
+  Sprite* sprite = root_->addChild(make<Sprite>("cut.png"));
+  EXPECT_EQ(sprite->getContentSize(), (Size{20, 30}));
+  sprite->setPosition({-11, 50});
+  draw();
+  EXPECT_THAT(takeMissing(), testing::IsEmpty());
+
+  sprite->setPosition({10, 15});
+  EXPECT_EQ(colorAt(frame(), 5, 5), kBackground);
+  EXPECT_THAT(takeMissing(), testing::ElementsAre("cut.png"));
 }
 
 TEST_F(PictureTest, PurgeDropsOnlyWhatNothingShows) {
