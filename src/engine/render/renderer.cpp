@@ -49,6 +49,7 @@ Renderer::Renderer() {
 }
 
 void Renderer::beginFrame(const Viewport& viewport) {
+  waiting_.clear();
   use(surfaceOf(nullptr, viewport));
   drawCallsBeforeFrame_ = batch_.drawCalls();
   glClearColor(0, 0, 0, 1);
@@ -56,11 +57,11 @@ void Renderer::beginFrame(const Viewport& viewport) {
 }
 
 void Renderer::endFrame() {
-  batch_.flush();
+  handOver();
 }
 
 void Renderer::finish() {
-  batch_.flush();
+  handOver();
   glFinish();
 }
 
@@ -83,7 +84,30 @@ void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow,
     const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
     return QuadBatch::Vertex{(fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, tint};
   });
-  batch_.add(paint.smooth && isMuchShrunk(texture, fractionsToWindow) ? halfCopyOf(texture) : texture, quad);
+  Texture& drawn = paint.smooth && isMuchShrunk(texture, fractionsToWindow) ? halfCopyOf(texture) : texture;
+  if (surface_.target) return batch_.add(drawn, quad);
+  if (alphaOf(tint) == 255 && coversWindow(drawn, quad)) waiting_.clear();
+  waiting_.push_back({Ref<Texture>(&drawn), quad, surface_.clip});
+}
+
+bool Renderer::coversWindow(Texture& texture, const QuadBatch::Quad& quad) const {
+  if (surface_.clip != Rect::of(surface_.viewport.points()) || !texture.isOpaque()) return false;
+  const auto [bottomLeft, bottomRight, topRight, topLeft] = quad;
+  const bool upright = bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x &&
+                       bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+  const auto [left, right] = std::minmax(bottomLeft.position.x, bottomRight.position.x);
+  const auto [bottom, top] = std::minmax(bottomLeft.position.y, topLeft.position.y);
+  return upright && left <= -1 && bottom <= -1 && right >= 1 && top >= 1;
+}
+
+void Renderer::handOver() {
+  const Surface window = surface_;
+  for (const Waiting& picture : waiting_) {
+    if (picture.clip != surface_.clip) use({nullptr, window.viewport, picture.clip});
+    batch_.add(*picture.texture, picture.quad);
+  }
+  waiting_.clear();
+  use(window);
 }
 
 bool Renderer::isSeen(const Rect& part, const Affine& fractionsToWindow) const {
@@ -127,6 +151,7 @@ Image Renderer::readFrame() {
 }
 
 Image Renderer::readSurface() {
+  if (!surface_.target) handOver();
   batch_.flush();
   const PixelRect& pixels = surface_.viewport.pixels();
   Image image(pixels.width, pixels.height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/image.h"
@@ -14,13 +15,15 @@ namespace sb {
 inline constexpr Rect kWholePicture{0, 0, 1, 1};
 
 /// Draws pictures, in window points, onto the window or into a texture. Pictures that follow each other on one
-/// texture are one draw call whatever their paint, so a particle system simply draws each particle.
+/// texture are one draw call whatever their paint, so a particle system simply draws each particle. The window's
+/// pictures wait for the end of the frame, and those that an opaque picture over the whole window hides are dropped.
 class Renderer {
  public:
   /// Made on first use in the current OpenGL context; where there is none, it opens one offscreen.
   static Renderer& getInstance();
 
-  /// Clears the window to black. The frame is complete, though not yet shown, after endFrame().
+  /// Clears the window to black. The frame is complete, though not yet shown, after endFrame(), finish() or
+  /// readFrame().
   void beginFrame(const Viewport& viewport);
   void endFrame();
   /// Waits until the driver has drawn everything.
@@ -57,6 +60,13 @@ class Renderer {
   int drawCalls() const { return static_cast<int>(batch_.drawCalls() - drawCallsBeforeFrame_); }
 
  private:
+  /// A picture bound for the window, with the clip it was drawn in.
+  struct Waiting {
+    Ref<Texture> texture;
+    QuadBatch::Quad quad;
+    Rect clip;
+  };
+
   struct Surface {
     /// Null for the window.
     Texture* target = nullptr;
@@ -84,9 +94,14 @@ class Renderer {
   bool isSeen(const Rect& part, const Affine& fractionsToWindow) const;
   bool isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const;
   Texture& halfCopyOf(Texture& texture);
+  /// Whether the quad hides everything drawn on the window before it.
+  bool coversWindow(Texture& texture, const QuadBatch::Quad& quad) const;
+  /// Gives the pictures waiting for the window to the driver.
+  void handOver();
 
   QuadBatch batch_;
   Surface surface_;
+  std::vector<Waiting> waiting_;
   unsigned framebuffer_ = 0;
   std::uint64_t drawCallsBeforeFrame_ = 0;
 };

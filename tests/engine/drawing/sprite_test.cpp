@@ -4,6 +4,7 @@
 #include "engine/drawing/drawing_test.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/files.h"
+#include "engine/widget/panel.h"
 #include "support/temporary_folder.h"
 
 namespace sb {
@@ -129,6 +130,49 @@ TEST_F(SpriteTest, ARunOnOneTextureIsOneDrawCallAndTheUnseenIsNone) {
   add(root_, marked());
   draw();
   EXPECT_EQ(renderer_.drawCalls(), 2);
+}
+
+struct CoverCase {
+  const char* name;
+  bool hides;
+  int width = 100;
+  int height = 100;
+  Vec2 scale{1, 1};
+  float turn = 0;
+  int opacity = kOpaque;
+  bool clearPixel = false;
+  bool clipped = false;
+};
+
+TEST_F(SpriteTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsNotDrawn) {
+  const CoverCase cases[] = {
+      {.name = "exactly", .hides = true},
+      {.name = "mirrored and larger", .hides = true, .width = 60, .height = 60, .scale = {-2, 2}},
+      {.name = "faded", .hides = false, .opacity = kOpaque - 1},
+      {.name = "short of the top", .hides = false, .height = 98},
+      {.name = "turned", .hides = false, .scale = {2, 2}, .turn = 1},
+      {.name = "with one clear pixel", .hides = false, .clearPixel = true},
+      {.name = "in a clip", .hides = false, .scale = {2, 2}, .clipped = true},
+  };
+  for (const CoverCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    root_ = make<Node>();
+    add(root_, filled(kSide, kSide, kRed));
+    Node* parent = test.clipped ? root_->addChild(make<Panel>(Size{kSide, kSide - 1})) : root_.get();
+    Image picture = filled(test.width, test.height, kGreen);
+    if (test.clearPixel) picture.pixel(50, 50)[3] = kOpaque - 1;
+    Sprite* cover = add(parent, picture);
+    cover->setPosition({kSide / 2, kSide / 2});
+    cover->setScale(test.scale);
+    cover->setRotation(test.turn);
+    cover->setOpacity(test.opacity);
+    add(root_, filled(10, 10, kBlue));
+
+    const Image shot = frame();
+    EXPECT_EQ(renderer_.drawCalls(), test.hides ? 2 : 3);
+    EXPECT_EQ(colorAt(shot, 5, 5), kBlue);
+    EXPECT_THAT(colorAt(shot, 30, 30), IsNear(kGreen));
+  }
 }
 
 TEST_F(SpriteTest, AWindowOfAnotherShapeIsLetterboxed) {
