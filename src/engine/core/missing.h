@@ -6,7 +6,8 @@
 
 namespace sb {
 
-// Notes that a resource is absent or damaged. The game goes on without it; the log and the tests hear of it.
+// Notes that a resource is absent or damaged. The game goes on without it; the log and the tests hear of it. Any
+// thread may call it.
 void recordMissing(std::string_view path);
 
 // The paths recorded since the last call, each once, in the order in which they were first missed.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <glm/common.hpp>
+#include <span>
+#include <thread>
 
 #include "engine/render/gl_context.h"
 
@@ -71,10 +73,19 @@ void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow,
   const Affine fractionsToWindow =
       toWindow * Affine{{place.width(), 0}, {0, place.height()}, {place.left, place.bottom}};
   // Culled first by the whole picture, so that one off the surface is not decoded.
-  if (!isSeen(kWholePicture.intersection(part), fractionsToWindow) || texture.kept().empty()) return;
+  const Rect seen = kWholePicture.intersection(part);
+  if (!isSeen(seen, fractionsToWindow)) return;
+  const Drawing drawing{Ref<Texture>(&texture), fractionsToWindow, seen, tint, paint.smooth, surface_.clip};
+  if (surface_.target) return emit(drawing);
+  waiting_.push_back(drawing);
+}
+
+void Renderer::emit(const Drawing& drawing) {
+  Texture& texture = *drawing.texture;
+  if (texture.kept().empty()) return;
   const Rect kept = keptPart(texture);
-  const Rect shown = kept.intersection(part);
-  if (!isSeen(shown, fractionsToWindow)) return;
+  const Rect shown = kept.intersection(drawing.part);
+  if (!isSeen(shown, drawing.fractionsToWindow)) return;
 
   // Textures hold their top row first, so one that is drawn into is drawn upside down.
   const Vec2 up(1, surface_.target ? -1 : 1);
@@ -82,32 +93,57 @@ void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow,
   QuadBatch::Quad quad;
   std::ranges::transform(cornersOf(shown), quad.begin(), [&](Vec2 corner) {
     const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
-    return QuadBatch::Vertex{(fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, tint};
+    return QuadBatch::Vertex{(drawing.fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, drawing.tint};
   });
-  Texture& drawn = paint.smooth && isMuchShrunk(texture, fractionsToWindow) ? halfCopyOf(texture) : texture;
-  if (surface_.target) return batch_.add(drawn, quad);
-  if (alphaOf(tint) == 255 && coversWindow(drawn, quad)) waiting_.clear();
-  waiting_.push_back({Ref<Texture>(&drawn), quad, surface_.clip});
+  batch_.add(isHalved(drawing) ? halfCopyOf(texture) : texture, quad);
 }
 
-bool Renderer::coversWindow(Texture& texture, const QuadBatch::Quad& quad) const {
-  if (surface_.clip != Rect::of(surface_.viewport.points()) || !texture.isOpaque()) return false;
-  const auto [bottomLeft, bottomRight, topRight, topLeft] = quad;
-  const bool upright = bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x &&
-                       bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
-  const auto [left, right] = std::minmax(bottomLeft.position.x, bottomRight.position.x);
-  const auto [bottom, top] = std::minmax(bottomLeft.position.y, topLeft.position.y);
-  return upright && left <= -1 && bottom <= -1 && right >= 1 && top >= 1;
+bool Renderer::isHalved(const Drawing& drawing) const {
+  return drawing.smooth && isMuchShrunk(*drawing.texture, drawing.fractionsToWindow);
+}
+
+bool Renderer::coversWindow(const Drawing& drawing) const {
+  const Rect window = Rect::of(surface_.viewport.points());
+  const Affine& toWindow = drawing.fractionsToWindow;
+  if (alphaOf(drawing.tint) < 255 || drawing.clip != window || toWindow.xAxis.y != 0 || toWindow.yAxis.x != 0 ||
+      isHalved(drawing) || !drawing.texture->isOpaque()) {
+    return false;
+  }
+  const Rect shown = toWindow.apply(keptPart(*drawing.texture).intersection(drawing.part));
+  return shown.left <= window.left && shown.bottom <= window.bottom && shown.right >= window.right &&
+         shown.top >= window.top;
 }
 
 void Renderer::handOver() {
+  decodeWaiting();
+  const auto covers = [this](const Drawing& drawing) { return coversWindow(drawing); };
+  const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
+  const auto first = lastCover == waiting_.rend() ? waiting_.begin() : std::prev(lastCover.base());
   const Surface window = surface_;
-  for (const Waiting& picture : waiting_) {
-    if (picture.clip != surface_.clip) use({nullptr, window.viewport, picture.clip});
-    batch_.add(*picture.texture, picture.quad);
+  for (const Drawing& drawing : std::ranges::subrange(first, waiting_.end())) {
+    if (drawing.clip != surface_.clip) use({nullptr, window.viewport, drawing.clip});
+    emit(drawing);
   }
   waiting_.clear();
   use(window);
+}
+
+// The first frame of a screen may show many pictures that have never been seen, whose files take longest. They are
+// handed to the driver a few at a time, so that the pixels of only a few wait in memory at once.
+void Renderer::decodeWaiting() {
+  undecoded_.clear();
+  for (const Drawing& drawing : waiting_) {
+    if (!drawing.texture->isDecoded()) undecoded_.push_back(drawing.texture.get());
+  }
+  std::ranges::sort(undecoded_);
+  undecoded_.erase(std::ranges::unique(undecoded_).begin(), undecoded_.end());
+  const std::size_t together = std::max(std::thread::hardware_concurrency(), 1U);
+  for (std::size_t first = 0; first < undecoded_.size(); first += together) {
+    const std::span<Texture* const> some =
+        std::span(undecoded_).subspan(first, std::min(together, undecoded_.size() - first));
+    Texture::decodeTogether(some);
+    for (Texture* texture : some) texture->bind();
+  }
 }
 
 bool Renderer::isSeen(const Rect& part, const Affine& fractionsToWindow) const {

@@ -60,10 +60,14 @@ class Renderer {
   int drawCalls() const { return static_cast<int>(batch_.drawCalls() - drawCallsBeforeFrame_); }
 
  private:
-  /// A picture bound for the window, with the clip it was drawn in.
-  struct Waiting {
+  /// A picture to draw, in the clip that was in force.
+  struct Drawing {
     Ref<Texture> texture;
-    QuadBatch::Quad quad;
+    Affine fractionsToWindow;
+    /// In fractions of the picture.
+    Rect part;
+    PackedPixel tint;
+    bool smooth;
     Rect clip;
   };
 
@@ -94,14 +98,20 @@ class Renderer {
   bool isSeen(const Rect& part, const Affine& fractionsToWindow) const;
   bool isMuchShrunk(const Texture& texture, const Affine& fractionsToWindow) const;
   Texture& halfCopyOf(Texture& texture);
-  /// Whether the quad hides everything drawn on the window before it.
-  bool coversWindow(Texture& texture, const QuadBatch::Quad& quad) const;
-  /// Gives the pictures waiting for the window to the driver.
+  /// Gives the picture to the batch.
+  void emit(const Drawing& drawing);
+  /// Whether it is drawn from the half-size copy.
+  bool isHalved(const Drawing& drawing) const;
+  /// Whether it hides everything drawn on the window before it.
+  bool coversWindow(const Drawing& drawing) const;
+  /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
+  void decodeWaiting();
 
   QuadBatch batch_;
   Surface surface_;
-  std::vector<Waiting> waiting_;
+  std::vector<Drawing> waiting_;
+  std::vector<Texture*> undecoded_;
   unsigned framebuffer_ = 0;
   std::uint64_t drawCallsBeforeFrame_ = 0;
 };

@@ -4,13 +4,17 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace sb {
 namespace {
 
-std::size_t liveBytes = 0;
+// Textures are decoded side by side.
+std::atomic<std::size_t> liveBytes = 0;
 
 std::size_t areaOf(const PixelRect& block) {
   return static_cast<std::size_t>(block.width) * block.height;
@@ -74,6 +78,18 @@ std::size_t Texture::totalBytes() {
   return liveBytes;
 }
 
+// A texture that waits for its file touches nothing shared but the count of bytes while it decodes.
+void Texture::decodeTogether(std::span<Texture* const> textures) {
+  std::atomic<std::size_t> next = 0;
+  const auto decodeNext = [&] {
+    for (std::size_t index = next++; index < textures.size(); index = next++) textures[index]->decode();
+  };
+  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
+  std::vector<std::jthread> helpers(std::min(textures.size(), cores) - std::min<std::size_t>(textures.size(), 1));
+  for (std::jthread& helper : helpers) helper = std::jthread(decodeNext);
+  decodeNext();
+}
+
 void Texture::update(const Image& image) {
   dropFile();
   damaged_ = false;
@@ -113,7 +129,8 @@ void Texture::dropFile() {
 }
 
 void Texture::setKept(const PixelRect& kept) {
-  liveBytes = liveBytes + areaOf(kept) * Image::kBytesPerPixel - areaOf(kept_) * Image::kBytesPerPixel;
+  liveBytes += areaOf(kept) * Image::kBytesPerPixel;
+  liveBytes -= areaOf(kept_) * Image::kBytesPerPixel;
   kept_ = kept;
   pending_.resize(areaOf(kept));
 }

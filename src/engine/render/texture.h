@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -25,6 +26,8 @@ class Texture : public Object {
 
   /// The memory that the pixels of all the textures that are alive take, decoded or still in their files.
   static std::size_t totalBytes();
+  /// Decodes these, each once, side by side on the machine's cores.
+  static void decodeTogether(std::span<Texture* const> textures);
 
   /// Shows another image from now on, of any size.
   void update(const Image& image);
@@ -34,6 +37,7 @@ class Texture : public Object {
   /// Decodes the file now if it has not been yet, as kept(), isOpaque() and bind() do. False if its pixels are
   /// damaged, which leaves the texture empty.
   bool decode();
+  bool isDecoded() const { return !unread_; }
   /// The block of the picture that is kept.
   const PixelRect& kept();
   bool isOpaque();

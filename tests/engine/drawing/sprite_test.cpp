@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/core/missing.h"
@@ -224,6 +226,27 @@ TEST_F(PictureTest, APictureIsDecodedWhenFirstSeen) {
 
   sprite->setPosition({10, 15});
   EXPECT_EQ(colorAt(frame(), 5, 5), kBackground);
+  EXPECT_THAT(takeMissing(), testing::ElementsAre("cut.png"));
+}
+
+TEST_F(PictureTest, PicturesFirstSeenInOneFrameAreDecodedSideBySide) {
+  constexpr int kPictures = 12;
+  const std::array<Rgba, 3> colors = {kRed, kGreen, kBlue};
+  save("good.png", filled(4, 4, kRed));
+  Files::write(folder_ / "cut.png", Files::getInstance().read("good.png")->substr(0, 60));
+  for (int index = 0; index < kPictures; ++index) {
+    const std::string name = fmt::format("{}.png", index);
+    save(name.c_str(), filled(8, 100, colors[index % colors.size()]));
+    // Each picture twice in the frame.
+    for (int copy = 0; copy < 2; ++copy) {
+      root_->addChild(make<Sprite>(index == 5 ? "cut.png" : name))->setPosition({8.0f * index + 4, 50});
+    }
+  }
+
+  const Image shot = frame();
+  for (int index = 0; index < kPictures; ++index) {
+    EXPECT_EQ(colorAt(shot, 8 * index + 4, 50), index == 5 ? kBackground : colors[index % colors.size()]) << index;
+  }
   EXPECT_THAT(takeMissing(), testing::ElementsAre("cut.png"));
 }
 
