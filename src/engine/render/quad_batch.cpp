@@ -41,10 +41,16 @@ constexpr char kPlainFragment[] = R"(
   uniform FULL sampler2D picture;
   void main() { gl_FragColor = texture2D(picture, texel); })";
 
-// That route gets tints wrong (Mesa 22.3), and the low precision keeps this shader off it.
+// That route gets tints that vary from quad to quad wrong (Mesa 22.3), and the low precision keeps this shader off it.
 constexpr char kTintedFragment[] = R"(
   uniform lowp sampler2D picture;
   void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
+
+// One tint for the whole draw call it does get right, and it is the common case of a fade or a tinted picture.
+constexpr char kShadedFragment[] = R"(
+  uniform FULL sampler2D picture;
+  uniform vec4 shade;
+  void main() { gl_FragColor = texture2D(picture, texel) * shade; })";
 
 void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
@@ -70,7 +76,11 @@ GLuint buildProgram(const char* fragment) {
 
 }  // namespace
 
-QuadBatch::QuadBatch() : plainProgram_(buildProgram(kPlainFragment)), tintedProgram_(buildProgram(kTintedFragment)) {
+QuadBatch::QuadBatch()
+    : plainProgram_(buildProgram(kPlainFragment)),
+      tintedProgram_(buildProgram(kTintedFragment)),
+      shadedProgram_(buildProgram(kShadedFragment)),
+      shade_(glGetUniformLocation(shadedProgram_, "shade")) {
   // Never more than this, so the addresses that OpenGL is given below stay good.
   quads_.resize(kMaxQuads);
   for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
@@ -92,14 +102,17 @@ void QuadBatch::add(Texture& texture, const Quad& quad) {
     flush();
     texture_ = Ref<Texture>(&texture);
   }
-  sharedTint_ &= quad.front().tint;
+  const PackedPixel tint = quad.front().tint;
+  if (quads_.empty()) firstTint_ = tint;
+  sharedTint_ &= tint;
+  oneTint_ = oneTint_ && tint == firstTint_;
   quads_.push_back(quad);
 }
 
 void QuadBatch::flush() {
   if (quads_.empty()) return;
   texture_->bind();
-  glUseProgram(sharedTint_ == kNoTint ? plainProgram_ : tintedProgram_);
+  useProgram();
   if (!texture_->isOpaque() || alphaOf(sharedTint_) < 255) {
     glEnable(GL_BLEND);
   } else {
@@ -111,6 +124,16 @@ void QuadBatch::flush() {
   quads_.clear();
   texture_ = nullptr;
   sharedTint_ = kNoTint;
+  oneTint_ = true;
+}
+
+void QuadBatch::useProgram() const {
+  if (sharedTint_ == kNoTint) return glUseProgram(plainProgram_);
+  if (!oneTint_) return glUseProgram(tintedProgram_);
+  glUseProgram(shadedProgram_);
+  const auto channel = [this](int shift) { return static_cast<float>(firstTint_ >> shift & 0xff) / 255; };
+  // In the order of packPixel.
+  glUniform4f(shade_, channel(0), channel(8), channel(16), channel(24));
 }
 
 }  // namespace sb

@@ -36,13 +36,21 @@ class QuadBatch {
  private:
   static constexpr PackedPixel kNoTint = packPixel(255, 255, 255, 255);
 
+  /// Chooses the shader for the quads gathered.
+  void useProgram() const;
+
   unsigned plainProgram_;
   unsigned tintedProgram_;
+  unsigned shadedProgram_;
+  int shade_;
   std::vector<Quad> quads_;
   std::vector<std::uint16_t> indices_;
   Ref<Texture> texture_;
   /// The bits that the tints of all the quads have, which tell whether any needs tinting or blending.
   PackedPixel sharedTint_ = kNoTint;
+  PackedPixel firstTint_ = kNoTint;
+  /// Whether all the quads have the first one's tint.
+  bool oneTint_ = true;
   std::uint64_t drawCalls_ = 0;
 };
 

@@ -79,23 +79,35 @@ TEST_F(SpriteTest, TransformsCarryThePicture) {
   }
 }
 
+// Quads that follow each other on one texture share a draw call whatever their paints, which takes another path.
 TEST_F(SpriteTest, OpacityTintAndBlendingMixWithWhatIsBelow) {
   constexpr Rgba kOrange{200, 100, 0, 255};
-  add(root_, filled(kSide, kSide, {0, 100, 100, 255}));
-  Node* group = root_->addChild(make<Node>());
-  group->setOpacity(128);
-  add(group, filled(10, 10, kOrange))->setOpacity(128);
-  add(root_, filled(10, 10, {200, 100, 0, 128}), {10, 0});
-  add(root_, filled(10, 10, kOrange), {20, 0})->setColor({128, 255, 255});
-  add(root_, filled(10, 10, kOrange), {30, 0})->setBlend(Blend::Add);
-  add(group, filled(10, 10, kOrange), {40, 0})->setBlend(Blend::Add);
+  for (const bool oneTexture : {false, true}) {
+    SCOPED_TRACE(oneTexture ? "on one texture" : "each on its own");
+    const auto shared = make<Texture>(filled(10, 10, kOrange));
+    const auto orange = [&](Node* parent, float x) {
+      Sprite* sprite = parent->addChild(make<Sprite>(oneTexture ? shared : make<Texture>(filled(10, 10, kOrange))));
+      sprite->setPosition({x + 5, 5});
+      return sprite;
+    };
+    root_ = make<Node>();
+    add(root_, filled(kSide, kSide, {0, 100, 100, 255}));
+    Node* group = root_->addChild(make<Node>());
+    group->setOpacity(128);
+    orange(group, 0)->setOpacity(128);
+    orange(group, 40)->setBlend(Blend::Add);
+    add(root_, filled(10, 10, {200, 100, 0, 128}), {10, 0});
+    orange(root_, 20)->setColor({128, 255, 255});
+    orange(root_, 30)->setBlend(Blend::Add);
 
-  const Image shot = frame();
-  EXPECT_THAT(colorAt(shot, 5, 5), IsNear(Rgba{50, 100, 75, 255}));
-  EXPECT_THAT(colorAt(shot, 15, 5), IsNear(Rgba{100, 100, 50, 255}));
-  EXPECT_THAT(colorAt(shot, 25, 5), IsNear(Rgba{100, 100, 0, 255}));
-  EXPECT_THAT(colorAt(shot, 35, 5), IsNear(Rgba{200, 200, 100, 255}));
-  EXPECT_THAT(colorAt(shot, 45, 5), IsNear(Rgba{100, 150, 100, 255}));
+    const Image shot = frame();
+    EXPECT_THAT(colorAt(shot, 5, 5), IsNear(Rgba{50, 100, 75, 255}));
+    EXPECT_THAT(colorAt(shot, 15, 5), IsNear(Rgba{100, 100, 50, 255}));
+    EXPECT_THAT(colorAt(shot, 25, 5), IsNear(Rgba{100, 100, 0, 255}));
+    EXPECT_THAT(colorAt(shot, 35, 5), IsNear(Rgba{200, 200, 100, 255}));
+    EXPECT_THAT(colorAt(shot, 45, 5), IsNear(Rgba{100, 150, 100, 255}));
+    EXPECT_EQ(renderer_.drawCalls(), oneTexture ? 4 : 6);
+  }
 }
 
 TEST_F(SpriteTest, TransparentMarginsCostNothingAndChangeNothing) {
