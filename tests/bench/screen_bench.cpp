@@ -4,6 +4,10 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "player/player.h"
@@ -11,9 +15,11 @@
 namespace sb {
 namespace {
 
-/// The unit is sampled before the play and after every few of its frames.
+/// The unit is sampled before the play and after every few of its frames. A frame is measured against the samples
+/// taken within this many frames of it.
 constexpr int kFirstSamplesOfTheUnit = 50;
 constexpr int kFramesPerSampleOfTheUnit = 8;
+constexpr int kReachOfTheUnit = 64;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -28,8 +34,13 @@ Game& game() {
   return game;
 }
 
+double median(std::vector<double> values) {
+  return Game::FrameStats{.milliseconds = std::move(values)}.percentile(50);
+}
+
 /// Frame times are given in units, to be comparable between machines: one blended picture over the whole window. The
-/// machine may be shared, and its load change while a screen is played, so the unit is measured all along.
+/// machine may be shared, and its load change while a screen is played, so the unit is measured all along, and each
+/// frame is divided by the unit of its own stretch of the play.
 class Unit {
  public:
   Unit() : size_(game().options().size), veil_(static_cast<int>(size_.width), static_cast<int>(size_.height)) {
@@ -37,35 +48,60 @@ class Unit {
     texture_ = make<Texture>(veil_);
   }
 
-  void sample() {
+  /// After that many frames of the play.
+  void sample(int frame) {
     Renderer& renderer = Renderer::getInstance();
-    samples_.milliseconds.push_back(millisecondsOf([&] {
-      renderer.beginFrame(Viewport(size_, veil_.width(), veil_.height()));
-      renderer.draw(*texture_, Rect::of(size_), {});
-      renderer.finish();
-    }));
+    samples_.push_back({frame, millisecondsOf([&] {
+                          renderer.beginFrame(Viewport(size_, veil_.width(), veil_.height()));
+                          renderer.draw(*texture_, Rect::of(size_), {});
+                          renderer.finish();
+                        })});
   }
 
-  double milliseconds() const { return samples_.percentile(50); }
+  double milliseconds() const { return median(samplesNear(0, std::numeric_limits<int>::max())); }
+
+  /// Each frame's time in the unit of its stretch.
+  Game::FrameStats measure(const Game::FrameStats& frames) const {
+    Game::FrameStats units{.mostDrawCalls = frames.mostDrawCalls};
+    for (int frame = 0; frame < std::ssize(frames.milliseconds); ++frame) {
+      units.milliseconds.push_back(frames.milliseconds[frame] / median(samplesNear(frame, kReachOfTheUnit)));
+    }
+    return units;
+  }
 
  private:
+  struct Sample {
+    int frame;
+    double milliseconds;
+  };
+
+  std::vector<double> samplesNear(int frame, int reach) const {
+    std::vector<double> near;
+    for (const Sample& sample : samples_) {
+      if (std::abs(sample.frame - frame) <= reach) near.push_back(sample.milliseconds);
+    }
+    return near;
+  }
+
   Size size_;
   Image veil_;
   Ref<Texture> texture_;
-  Game::FrameStats samples_;
+  std::vector<Sample> samples_;
 };
 
 void launch(benchmark::State& state) {
   for (auto _ : state) game().draw();
 }
 
-// The first frames hold the building of the screen, the rest its play.
-Game::FrameStats play(benchmark::State& state, bool draw) {
+// The first frames hold the building of the screen, the rest its play, whose start `onPlay` hears of.
+Game::FrameStats play(
+    benchmark::State& state, bool draw, const std::function<void()>& onPlay = [] {}) {
   game().setDrawEveryFrame(draw);
   game().takeFrameStats();
   for (auto _ : state) {
     game().open(static_cast<int>(state.range(0)));
     state.counters["build_ms"] = game().takeFrameStats().percentile(100);
+    onPlay();
     try {
       Player(game()).play();
     } catch (const Stuck& stuck) {
@@ -81,19 +117,19 @@ void logic(benchmark::State& state) {
 
 void frames(benchmark::State& state) {
   Unit unit;
-  for (int sample = 0; sample < kFirstSamplesOfTheUnit; ++sample) unit.sample();
+  for (int sample = 0; sample < kFirstSamplesOfTheUnit; ++sample) unit.sample(0);
   int frame = 0;
   game().setBetweenFrames([&] {
-    if (++frame % kFramesPerSampleOfTheUnit == 0) unit.sample();
+    if (++frame % kFramesPerSampleOfTheUnit == 0) unit.sample(frame);
   });
-  const Game::FrameStats stats = play(state, true);
+  const Game::FrameStats units = unit.measure(play(state, true, [&] { frame = 0; }));
   game().setBetweenFrames({});
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["unit_ms"] = unit.milliseconds();
-  state.counters["p50_units"] = stats.percentile(50) / unit.milliseconds();
-  state.counters["p99_units"] = stats.percentile(99) / unit.milliseconds();
-  state.counters["draw_calls"] = stats.mostDrawCalls;
+  state.counters["p50_units"] = units.percentile(50);
+  state.counters["p99_units"] = units.percentile(99);
+  state.counters["draw_calls"] = units.mostDrawCalls;
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
