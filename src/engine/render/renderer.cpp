@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <glm/common.hpp>
-#include <span>
-#include <thread>
 
 #include "engine/render/gl_context.h"
 
@@ -128,8 +126,8 @@ void Renderer::handOver() {
   use(window);
 }
 
-// The first frame of a screen may show many pictures that have never been seen, whose files take longest. They are
-// handed to the driver a few at a time, so that the pixels of only a few wait in memory at once.
+// The first frame of a screen may show many pictures that have never been seen, whose files take longest. Each is
+// handed to the driver as soon as it is ready, so that the pixels of only a few wait in memory at once.
 void Renderer::decodeWaiting() {
   undecoded_.clear();
   for (const Drawing& drawing : waiting_) {
@@ -137,13 +135,7 @@ void Renderer::decodeWaiting() {
   }
   std::ranges::sort(undecoded_);
   undecoded_.erase(std::ranges::unique(undecoded_).begin(), undecoded_.end());
-  const std::size_t together = std::max(std::thread::hardware_concurrency(), 1U);
-  for (std::size_t first = 0; first < undecoded_.size(); first += together) {
-    const std::span<Texture* const> some =
-        std::span(undecoded_).subspan(first, std::min(together, undecoded_.size() - first));
-    Texture::decodeTogether(some);
-    for (Texture* texture : some) texture->bind();
-  }
+  Texture::decodeTogether(undecoded_, [](Texture& texture) { texture.bind(); });
 }
 
 bool Renderer::isSeen(const Rect& part, const Affine& fractionsToWindow) const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -78,16 +79,43 @@ std::size_t Texture::totalBytes() {
   return liveBytes;
 }
 
-// A texture that waits for its file touches nothing shared but the count of bytes while it decodes.
-void Texture::decodeTogether(std::span<Texture* const> textures) {
+std::size_t Texture::decodersAtOnce() {
+  constexpr std::size_t kMost = 4;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMost);
+}
+
+// A texture that waits for its file touches nothing shared but the count of bytes while it decodes. The calling thread
+// decodes too, and hands on each texture that is ready between its own, so that few wait whole in memory.
+void Texture::decodeTogether(std::span<Texture* const> textures, const std::function<void(Texture&)>& whenDecoded) {
+  if (textures.empty()) return;
   std::atomic<std::size_t> next = 0;
-  const auto decodeNext = [&] {
-    for (std::size_t index = next++; index < textures.size(); index = next++) textures[index]->decode();
+  std::vector<std::atomic<bool>> ready(textures.size());
+  const auto decodeOne = [&] {
+    const std::size_t index = next++;
+    if (index >= textures.size()) return false;
+    textures[index]->decode();
+    ready[index].store(true, std::memory_order_release);
+    return true;
   };
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
-  std::vector<std::jthread> helpers(std::min(textures.size(), cores) - std::min<std::size_t>(textures.size(), 1));
-  for (std::jthread& helper : helpers) helper = std::jthread(decodeNext);
-  decodeNext();
+  std::vector<bool> handedOn(textures.size());
+  const auto handOnReady = [&] {
+    for (std::size_t index = 0; index < textures.size(); ++index) {
+      if (handedOn[index] || !ready[index].load(std::memory_order_acquire)) continue;
+      handedOn[index] = true;
+      whenDecoded(*textures[index]);
+    }
+  };
+  {
+    std::vector<std::jthread> helpers(std::min(textures.size(), decodersAtOnce()) - 1);
+    for (std::jthread& helper : helpers) {
+      helper = std::jthread([&] {
+        while (decodeOne()) {
+        }
+      });
+    }
+    while (decodeOne()) handOnReady();
+  }
+  handOnReady();
 }
 
 void Texture::update(const Image& image) {

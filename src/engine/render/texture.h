@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,8 +27,11 @@ class Texture : public Object {
 
   /// The memory that the pixels of all the textures that are alive take, decoded or still in their files.
   static std::size_t totalBytes();
-  /// Decodes these, each once, side by side on the machine's cores.
-  static void decodeTogether(std::span<Texture* const> textures);
+  /// Decodes these, each once, side by side on up to `decodersAtOnce()` of the machine's cores, and gives each to
+  /// `whenDecoded` on the calling thread as soon as it is ready.
+  static void decodeTogether(std::span<Texture* const> textures, const std::function<void(Texture&)>& whenDecoded);
+  /// Few, since the memory that a thread frees stays with it for a while.
+  static std::size_t decodersAtOnce();
 
   /// Shows another image from now on, of any size.
   void update(const Image& image);
