@@ -80,7 +80,7 @@ std::size_t Texture::totalBytes() {
 }
 
 std::size_t Texture::decodersAtOnce() {
-  constexpr std::size_t kMost = 4;
+  constexpr std::size_t kMost = 3;
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMost);
 }
 
