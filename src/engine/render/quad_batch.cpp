@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -52,6 +54,22 @@ constexpr char kShadedFragment[] = R"(
   uniform vec4 shade;
   void main() { gl_FragColor = texture2D(picture, texel) * shade; })";
 
+// A picture of one colour needs no sampling, which makes dimming layers and veils several times cheaper.
+constexpr char kFlatFragment[] = R"(
+  uniform vec4 shade;
+  void main() { gl_FragColor = shade; })";
+
+std::array<float, 4> channelsOf(PackedPixel pixel) {
+  const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xff) / 255; };
+  // In the order of packPixel.
+  return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+void setShade(GLuint program, GLint shade, const std::array<float, 4>& channels) {
+  glUseProgram(program);
+  glUniform4f(shade, channels[0], channels[1], channels[2], channels[3]);
+}
+
 void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
@@ -80,7 +98,9 @@ QuadBatch::QuadBatch()
     : plainProgram_(buildProgram(kPlainFragment)),
       tintedProgram_(buildProgram(kTintedFragment)),
       shadedProgram_(buildProgram(kShadedFragment)),
-      shade_(glGetUniformLocation(shadedProgram_, "shade")) {
+      flatProgram_(buildProgram(kFlatFragment)),
+      shade_(glGetUniformLocation(shadedProgram_, "shade")),
+      flatShade_(glGetUniformLocation(flatProgram_, "shade")) {
   // Never more than this, so the addresses that OpenGL is given below stay good.
   quads_.resize(kMaxQuads);
   for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
@@ -128,12 +148,14 @@ void QuadBatch::flush() {
 }
 
 void QuadBatch::useProgram() const {
+  if (const std::optional<PackedPixel> flat = texture_->flatColor(); flat && oneTint_) {
+    std::array<float, 4> shade = channelsOf(*flat);
+    std::ranges::transform(shade, channelsOf(firstTint_), shade.begin(), std::multiplies());
+    return setShade(flatProgram_, flatShade_, shade);
+  }
   if (sharedTint_ == kNoTint) return glUseProgram(plainProgram_);
   if (!oneTint_) return glUseProgram(tintedProgram_);
-  glUseProgram(shadedProgram_);
-  const auto channel = [this](int shift) { return static_cast<float>(firstTint_ >> shift & 0xff) / 255; };
-  // In the order of packPixel.
-  glUniform4f(shade_, channel(0), channel(8), channel(16), channel(24));
+  setShade(shadedProgram_, shade_, channelsOf(firstTint_));
 }
 
 }  // namespace sb

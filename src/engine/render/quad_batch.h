@@ -42,7 +42,9 @@ class QuadBatch {
   unsigned plainProgram_;
   unsigned tintedProgram_;
   unsigned shadedProgram_;
+  unsigned flatProgram_;
   int shade_;
+  int flatShade_;
   std::vector<Quad> quads_;
   std::vector<std::uint16_t> indices_;
   Ref<Texture> texture_;

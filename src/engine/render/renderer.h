@@ -44,7 +44,7 @@ class Renderer {
   /// called during a frame or outside one.
   template <typename Drawing>
   void drawInto(Texture& target, Size points, Drawing&& drawing) {
-    target.halfCopy() = nullptr;
+    target.willBeDrawnOn();
     within(surfaceOf(target, points), drawing);
   }
 

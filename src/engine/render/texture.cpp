@@ -129,6 +129,14 @@ void Texture::update(const Image& image) {
     shared &= premultiplyRow(image.pixel(kept_.x, kept_.y + row).data(), &pending_[row * kept_.width], kept_.width);
   }
   opaque_ = alphaOf(shared) == 255;
+  const bool flat =
+      !pending_.empty() && std::ranges::all_of(pending_, [&](PackedPixel pixel) { return pixel == pending_[0]; });
+  flatColor_ = flat ? std::optional(exchangeRedAndBlue(pending_[0])) : std::nullopt;
+}
+
+void Texture::willBeDrawnOn() {
+  halfCopy_ = nullptr;
+  flatColor_.reset();
 }
 
 const PixelRect& Texture::kept() {
@@ -139,6 +147,11 @@ const PixelRect& Texture::kept() {
 bool Texture::isOpaque() {
   decode();
   return opaque_;
+}
+
+std::optional<PackedPixel> Texture::flatColor() {
+  decode();
+  return flatColor_;
 }
 
 // A file whose pixels are damaged leaves the texture as it was made: empty, of the size in the header.

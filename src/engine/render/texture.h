@@ -45,11 +45,15 @@ class Texture : public Object {
   /// The block of the picture that is kept.
   const PixelRect& kept();
   bool isOpaque();
+  /// The one colour of all the kept pixels, premultiplied, when they have one: such a picture needs no sampling.
+  std::optional<PackedPixel> flatColor();
 
   /// For the Renderer: binds the texture, first handing over pixels that the driver lacks, and gives its name.
   unsigned bind();
   /// For the Renderer: the kept block at half its size, or null. It is dropped when the pixels change.
   Ref<Texture>& halfCopy() { return halfCopy_; }
+  /// For the Renderer: something is about to be drawn onto the texture.
+  void willBeDrawnOn();
 
  private:
   void dropFile();
@@ -59,6 +63,7 @@ class Texture : public Object {
   Size size_;
   PixelRect kept_;
   bool opaque_ = false;
+  std::optional<PackedPixel> flatColor_;
   /// What the driver has not got yet: premultiplied, blue first.
   std::vector<PackedPixel> pending_;
   unsigned name_ = 0;

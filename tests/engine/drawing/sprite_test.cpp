@@ -110,6 +110,21 @@ TEST_F(SpriteTest, OpacityTintAndBlendingMixWithWhatIsBelow) {
   }
 }
 
+// A picture of one colour is drawn without being sampled, until something is drawn on it.
+TEST_F(SpriteTest, APictureOfOneColorShowsWhatIsDrawnOnIt) {
+  const auto red = make<Texture>(filled(10, 10, kRed));
+  Sprite* sprite = root_->addChild(make<Sprite>(red));
+  sprite->setAnchor({0, 0});
+  sprite->setScale(4);
+  EXPECT_EQ(colorAt(frame(), 10, 20), kRed);
+
+  const auto blue = make<Texture>(filled(10, 10, kBlue));
+  renderer_.drawInto(*red, {10, 10}, [&] { renderer_.draw(*blue, {0, 0, 5, 10}, {}); });
+  const Image shot = frame();
+  EXPECT_EQ(colorAt(shot, 10, 20), kBlue);
+  EXPECT_EQ(colorAt(shot, 30, 20), kRed);
+}
+
 TEST_F(SpriteTest, TransparentMarginsCostNothingAndChangeNothing) {
   Image part(40, 40);
   fill(part, {3, 8, 9, 5}, kRed);
