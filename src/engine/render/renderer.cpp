@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/render/gl_context.h"
@@ -13,6 +14,12 @@ namespace {
 
 // In pixels to a texel. Below one half, the filter starts to skip texels.
 constexpr float kMuchShrunk = 0.45f;
+
+// A software driver draws upright pictures several times faster than leaning ones, so a picture that leans along one
+// axis is drawn as upright strips across it, a strip shifted at most this many pixels from the next. One that leans
+// so far that it would take more strips than the most is drawn leaning.
+constexpr float kMostStripStep = 0.5f;
+constexpr int kMostStrips = 96;
 
 std::array<Vec2, 4> cornersOf(const Rect& box) {
   return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
@@ -84,16 +91,55 @@ void Renderer::emit(const Drawing& drawing) {
   const Rect kept = keptPart(texture);
   const Rect shown = kept.intersection(drawing.part);
   if (!isSeen(shown, drawing.fractionsToWindow)) return;
+  Texture& drawn = isHalved(drawing) ? halfCopyOf(texture) : texture;
+  const Affine& toWindow = drawing.fractionsToWindow;
+  const bool rowsSlide = toWindow.xAxis.y == 0 && toWindow.yAxis.x != 0;
+  const bool columnsSlide = toWindow.yAxis.x == 0 && toWindow.xAxis.y != 0;
+  if (rowsSlide || columnsSlide) {
+    const PixelRect& pixels = surface_.viewport.pixels();
+    const Size points = surface_.viewport.points();
+    const float lean = rowsSlide ? toWindow.yAxis.x * shown.height() * pixels.width / points.width
+                                 : toWindow.xAxis.y * shown.width() * pixels.height / points.height;
+    const int strips = static_cast<int>(std::ceil(std::abs(lean) / kMostStripStep));
+    if (strips <= kMostStrips) return emitStrips(drawn, shown, kept, drawing, std::max(strips, 1), rowsSlide);
+  }
+  emitQuad(drawn, shown, kept, toWindow, drawing.tint);
+}
 
+// Each strip is shifted by the lean at its middle, so no pixel of it is more than a quarter of one out.
+void Renderer::emitStrips(Texture& texture, const Rect& shown, const Rect& kept, const Drawing& drawing, int strips,
+                          bool rowsSlide) {
+  const Affine& leaning = drawing.fractionsToWindow;
+  // Of the axis along which the strips follow each other, and of the lean along the other.
+  const Vec2 onward = rowsSlide ? leaning.yAxis * Vec2(0, 1) : leaning.xAxis * Vec2(1, 0);
+  const Vec2 lean = rowsSlide ? leaning.yAxis * Vec2(1, 0) : leaning.xAxis * Vec2(0, 1);
+  Affine upright = leaning;
+  (rowsSlide ? upright.yAxis : upright.xAxis) = onward;
+  const float from = rowsSlide ? shown.bottom : shown.left;
+  const float to = rowsSlide ? shown.top : shown.right;
+  for (int strip = 0; strip < strips; ++strip) {
+    const float low = std::lerp(from, to, static_cast<float>(strip) / static_cast<float>(strips));
+    const float high = strip + 1 == strips ? to : std::lerp(from, to, static_cast<float>(strip + 1) / strips);
+    Rect part = shown;
+    (rowsSlide ? part.bottom : part.left) = low;
+    (rowsSlide ? part.top : part.right) = high;
+    Affine shifted = upright;
+    shifted.origin += lean * ((low + high) / 2);
+    emitQuad(texture, part, kept, shifted, drawing.tint);
+  }
+}
+
+void Renderer::emitQuad(Texture& texture, const Rect& shown, const Rect& kept, const Affine& toWindow,
+                        PackedPixel tint) {
   // Textures hold their top row first, so one that is drawn into is drawn upside down.
   const Vec2 up(1, surface_.target ? -1 : 1);
   const Vec2 center = surface_.viewport.points().center();
   QuadBatch::Quad quad;
   std::ranges::transform(cornersOf(shown), quad.begin(), [&](Vec2 corner) {
     const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
-    return QuadBatch::Vertex{(drawing.fractionsToWindow.apply(corner) / center - 1.0f) * up, texel, drawing.tint};
+    return QuadBatch::Vertex{(toWindow.apply(corner) / center - 1.0f) * up, texel, tint};
   });
-  batch_.add(isHalved(drawing) ? halfCopyOf(texture) : texture, quad);
+  batch_.add(texture, quad);
 }
 
 bool Renderer::isHalved(const Drawing& drawing) const {

@@ -100,6 +100,11 @@ class Renderer {
   Texture& halfCopyOf(Texture& texture);
   /// Gives the picture to the batch.
   void emit(const Drawing& drawing);
+  /// Draws a picture whose rows or columns slide as upright strips.
+  void emitStrips(Texture& texture, const Rect& shown, const Rect& kept, const Drawing& drawing, int strips,
+                  bool rowsSlide);
+  /// `shown` and `kept` are in fractions of the picture.
+  void emitQuad(Texture& texture, const Rect& shown, const Rect& kept, const Affine& toWindow, PackedPixel tint);
   /// Whether it is drawn from the half-size copy.
   bool isHalved(const Drawing& drawing) const;
   /// Whether it hides everything drawn on the window before it.

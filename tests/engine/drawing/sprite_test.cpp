@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/missing.h"
 #include "engine/drawing/drawing_test.h"
@@ -76,6 +78,36 @@ TEST_F(SpriteTest, TransformsCarryThePicture) {
     root_ = make<Node>();
     change(*add(root_, marked(), {40, 40}));
     EXPECT_EQ(colorAt(frame(), redX, redY), kRed) << name;
+  }
+}
+
+// A picture that leans along one axis is drawn as upright strips, unless it leans too far for that.
+TEST_F(SpriteTest, ALeaningPictureHasItsEdgesWhereTheLeanPutsThem) {
+  const struct {
+    Vec2 skew;
+    int length;
+  } cases[] = {{{20, 0}, 80}, {{0, 20}, 80}, {{-35, 0}, 60}, {{60, 0}, 30}};
+  for (const auto& [skew, length] : cases) {
+    SCOPED_TRACE(fmt::format("skewed {} {}", skew.x, skew.y));
+    const bool rowsSlide = skew.x != 0;
+    root_ = make<Node>();
+    Sprite* sprite =
+        rowsSlide ? add(root_, filled(20, length, kRed), {30, 10}) : add(root_, filled(length, 20, kRed), {10, 30});
+    sprite->setSkew(skew);
+    const Image shot = frame();
+    const float slope = std::tan(glm::radians(rowsSlide ? skew.x : skew.y));
+    for (const int along : {2, length / 2, length - 3}) {
+      // The lean is about the middle, where the edge is where it would be upright.
+      const float edge = 30 + slope * (static_cast<float>(along) - static_cast<float>(length) / 2);
+      const auto at = [&](float across) {
+        const int a = static_cast<int>(std::floor(across));
+        return rowsSlide ? colorAt(shot, a, 10 + along) : colorAt(shot, 10 + along, a);
+      };
+      EXPECT_EQ(at(edge - 1.5f), kBackground) << along;
+      EXPECT_EQ(at(edge + 1.5f), kRed) << along;
+      EXPECT_EQ(at(edge + 18.5f), kRed) << along;
+      EXPECT_EQ(at(edge + 21.5f), kBackground) << along;
+    }
   }
 }
 
