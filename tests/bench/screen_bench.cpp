@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -144,9 +145,10 @@ void frames(benchmark::State& state) {
     double unitMilliseconds = 0;
     for (int round = 0; round < kPlays; ++round) {
       Unit unit;
-      int frame = 0;
+      // Counted from the start of the play, so that the building of the screen is not sampled.
+      std::optional<int> frame;
       game().setBetweenFrames([&] {
-        if (++frame % kFramesPerSampleOfTheUnit == 0) unit.sample(frame);
+        if (frame && ++*frame % kFramesPerSampleOfTheUnit == 0) unit.sample(*frame);
       });
       const Play played = play(state, true, [&] {
         for (int sample = 0; sample < kFirstSamplesOfTheUnit; ++sample) unit.sample(0);
@@ -155,6 +157,7 @@ void frames(benchmark::State& state) {
       game().setBetweenFrames({});
       if (round == 0) build = played.buildMilliseconds;
       plays.push_back(unit.measure(played.frames));
+      // The slowest of the plays' units, to show how far the machine's load moved it.
       unitMilliseconds = std::max(unitMilliseconds, unit.milliseconds());
     }
     const Game::FrameStats units = fastestOf(plays);
