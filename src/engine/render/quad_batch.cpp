@@ -54,7 +54,7 @@ constexpr char kShadedFragment[] = R"(
   uniform vec4 shade;
   void main() { gl_FragColor = texture2D(picture, texel) * shade; })";
 
-// A picture of one colour needs no sampling, which makes dimming layers and veils several times cheaper.
+// A picture of one colour needs no sampling, which spares dimming layers the driver's route for stretched pictures.
 constexpr char kFlatFragment[] = R"(
   uniform vec4 shade;
   void main() { gl_FragColor = shade; })";

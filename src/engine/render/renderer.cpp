@@ -15,7 +15,7 @@ namespace {
 // In pixels to a texel. Below one half, the filter starts to skip texels.
 constexpr float kMuchShrunk = 0.45f;
 
-// A software driver draws upright pictures several times faster than leaning ones, so a picture that leans along one
+// A software driver draws upright pictures by a faster route than leaning ones, so a picture that leans along one
 // axis is drawn as upright strips across it, a strip shifted at most this many pixels from the next. One that leans
 // so far that it would take more strips than the most is drawn leaning.
 constexpr float kMostStripStep = 0.5f;
