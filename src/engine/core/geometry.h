@@ -57,6 +57,7 @@ struct Affine {
   Affine operator*(const Affine& inner) const;
   /// Nothing when the map flattens the plane, as a scale of 0 does.
   std::optional<Affine> inverse() const;
+  bool operator==(const Affine&) const = default;
 };
 
 /// A colour without opacity; as a tint, white changes nothing.

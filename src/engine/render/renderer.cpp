@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <span>
 
 #include "engine/render/gl_context.h"
 
@@ -159,17 +160,86 @@ bool Renderer::coversWindow(const Drawing& drawing) const {
 }
 
 void Renderer::handOver() {
+  // Once a frame, or the still runs would lose sight of their pictures.
+  if (waiting_.empty()) return;
   decodeWaiting();
   const auto covers = [this](const Drawing& drawing) { return coversWindow(drawing); };
   const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
   const auto first = lastCover == waiting_.rend() ? waiting_.begin() : std::prev(lastCover.base());
+  const std::span<const Drawing> frame(first, waiting_.end());
+  const std::span<const StillRun::Plan> stills = planStillRuns(frame);
+  auto still = stills.begin();
   const Surface window = surface_;
-  for (const Drawing& drawing : std::ranges::subrange(first, waiting_.end())) {
+  for (std::size_t at = 0; at < frame.size(); ++at) {
+    if (still != stills.end() && at == still->first) {
+      if (surface_.clip != window.clip) use(window);
+      emitStillRun(*still);
+      at += still->count - 1;
+      ++still;
+      continue;
+    }
+    const Drawing& drawing = frame[at];
     if (drawing.clip != surface_.clip) use({nullptr, window.viewport, drawing.clip});
     emit(drawing);
   }
   waiting_.clear();
   use(window);
+}
+
+std::span<const StillRun::Plan> Renderer::planStillRuns(std::span<const Drawing> frame) {
+  const Viewport& viewport = surface_.viewport;
+  if (viewport.points() != stillViewport_.points() || viewport.pixels() != stillViewport_.pixels()) {
+    stillRuns_.forget();
+    stillViewport_ = viewport;
+  }
+  stillDrawings_.clear();
+  for (const Drawing& drawing : frame) {
+    Texture& texture = *drawing.texture;
+    const Rect shown = keptPart(texture).intersection(drawing.part);
+    stillDrawings_.push_back(
+        {{texture.version(), drawing.fractionsToWindow, drawing.part, drawing.tint, drawing.smooth, drawing.clip},
+         shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip),
+         coversWindow(drawing)});
+  }
+  const std::span<const StillRun::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
+  for (const StillRun::Plan& plan : plans) {
+    if (plan.isNew) drawStillRun(frame.subspan(plan.first, plan.count), stillPictures_[plan.picture], plan.hides);
+  }
+  return plans;
+}
+
+void Renderer::drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture, bool covering) {
+  // All at once, so that the memory settles with the first run.
+  const PixelRect& pixels = surface_.viewport.pixels();
+  for (Ref<Texture>& each : stillPictures_) {
+    if (!each || each->kept().width != pixels.width || each->kept().height != pixels.height) {
+      each = make<Texture>(pixels.width, pixels.height);
+    }
+  }
+  picture->willBeDrawnOn(covering);
+  within(surfaceOf(*picture, surface_.viewport.points()), [&] {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Surface whole = surface_;
+    for (const Drawing& drawing : run) {
+      if (drawing.clip != surface_.clip) use({whole.target, whole.viewport, drawing.clip});
+      emit(drawing);
+    }
+  });
+}
+
+void Renderer::emitStillRun(const StillRun::Plan& plan) {
+  Ref<Texture>& picture = stillPictures_[plan.picture];
+  const Size points = surface_.viewport.points();
+  const Vec2 pixelsPerPoint(static_cast<float>(picture->kept().width) / points.width,
+                            static_cast<float>(picture->kept().height) / points.height);
+  // Out to whole pixels, so that each is copied from its own texel.
+  const Rect& bounds = plan.bounds;
+  const Vec2 low = glm::floor(Vec2(bounds.left, bounds.bottom) * pixelsPerPoint) / pixelsPerPoint;
+  const Vec2 high = glm::ceil(Vec2(bounds.right, bounds.top) * pixelsPerPoint) / pixelsPerPoint;
+  const Rect part{low.x / points.width, low.y / points.height, high.x / points.width, high.y / points.height};
+  const Affine fractionsToWindow{{points.width, 0}, {0, points.height}, {0, 0}};
+  emit({picture, fractionsToWindow, part.intersection(kWholePicture), pack({}), false, Rect::of(points)});
 }
 
 // The first frame of a screen may show many pictures that have never been seen, whose files take longest. Each is

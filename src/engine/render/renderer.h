@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/image.h"
 #include "engine/render/paint.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/still_run.h"
 #include "engine/render/texture.h"
 #include "engine/render/viewport.h"
 
@@ -111,11 +114,21 @@ class Renderer {
   bool coversWindow(const Drawing& drawing) const;
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
+  /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns.
+  std::span<const StillRun::Plan> planStillRuns(std::span<const Drawing> frame);
+  void drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture, bool covering);
+  /// Gives the picture of a still run to the batch.
+  void emitStillRun(const StillRun::Plan& plan);
   void decodeWaiting();
 
   QuadBatch batch_;
   Surface surface_;
   std::vector<Drawing> waiting_;
+  StillRun stillRuns_;
+  std::vector<StillRun::Drawing> stillDrawings_;
+  /// Of the window's pixels, in the viewport that they were drawn for.
+  std::array<Ref<Texture>, StillRun::kMostRuns> stillPictures_;
+  Viewport stillViewport_;
   std::vector<Texture*> undecoded_;
   unsigned framebuffer_ = 0;
   std::uint64_t drawCallsBeforeFrame_ = 0;

@@ -56,6 +56,11 @@ GLenum driverFormat() {
 
 }  // namespace
 
+std::uint64_t Texture::nextVersion() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 Texture::Texture(const Image& image) {
   update(image);
 }
@@ -119,6 +124,7 @@ void Texture::decodeTogether(std::span<Texture* const> textures, const std::func
 }
 
 void Texture::update(const Image& image) {
+  version_ = nextVersion();
   dropFile();
   damaged_ = false;
   halfCopy_ = nullptr;
@@ -134,7 +140,9 @@ void Texture::update(const Image& image) {
   flatColor_ = flat ? std::optional(exchangeRedAndBlue(pending_[0])) : std::nullopt;
 }
 
-void Texture::willBeDrawnOn() {
+void Texture::willBeDrawnOn(bool covering) {
+  version_ = nextVersion();
+  opaque_ = covering;
   halfCopy_ = nullptr;
   flatColor_.reset();
 }

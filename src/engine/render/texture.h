@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,10 +53,13 @@ class Texture : public Object {
   unsigned bind();
   /// For the Renderer: the kept block at half its size, or null. It is dropped when the pixels change.
   Ref<Texture>& halfCopy() { return halfCopy_; }
-  /// For the Renderer: something is about to be drawn onto the texture.
-  void willBeDrawnOn();
+  /// For the Renderer: something is about to be drawn onto the texture; `covering` if it leaves no pixel translucent.
+  void willBeDrawnOn(bool covering = false);
+  /// Differs from that of every other texture, and changes with the pixels.
+  std::uint64_t version() const { return version_; }
 
  private:
+  static std::uint64_t nextVersion();
   void dropFile();
   void setKept(const PixelRect& kept);
   void upload();
@@ -71,6 +75,7 @@ class Texture : public Object {
   Ref<Texture> halfCopy_;
   std::optional<ImageFile> unread_;
   bool damaged_ = false;
+  std::uint64_t version_ = nextVersion();
 };
 
 }  // namespace sb

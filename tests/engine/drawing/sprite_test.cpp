@@ -193,6 +193,61 @@ TEST_F(SpriteTest, ARunOnOneTextureIsOneDrawCallAndTheUnseenIsNone) {
   EXPECT_EQ(renderer_.drawCalls(), 2);
 }
 
+// The largest difference in any channel, over the rows from `fromRow` up.
+int mostDifferent(const Image& a, const Image& b, int fromRow) {
+  int most = 0;
+  for (int y = fromRow; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        most = std::max(most, std::abs(colorAt(a, x, y)[channel] - colorAt(b, x, y)[channel]));
+      }
+    }
+  }
+  return most;
+}
+
+// Pictures that stay the same frame after frame are drawn once into one picture, which must show what they would, and
+// must give way as soon as one of them changes or moves.
+TEST_F(SpriteTest, PicturesThatStayTheSameAreDrawnAsOneUntilOneChanges) {
+  add(root_, filled(kSide, kSide, {0, 100, 100, 255}));
+  std::vector<Sprite*> stills;
+  for (const Rgba& color : {kRed, kGreen, kBlue}) {
+    Sprite* sprite = add(root_, filled(80, 80, color), {static_cast<float>(stills.size() * 10), 10});
+    sprite->setOpacity(128);
+    stills.push_back(sprite);
+  }
+  // Along the bottom rows, below the others, and never still.
+  Sprite* mover = add(root_, filled(10, 10, kGreen));
+
+  const Image drawnApart = frame();
+  EXPECT_EQ(renderer_.drawCalls(), 5);
+  std::vector<int> calls;
+  Image drawnAsOne;
+  const Ref<Node> elsewhere = make<Node>();
+  add(elsewhere.get(), filled(10, 10, kRed));
+  for (int frames = 0; frames < 12; ++frames) {
+    mover->setPosition(mover->getPosition() + Vec2(5, 0));
+    drawnAsOne = frame();
+    calls.push_back(renderer_.drawCalls());
+    // As a measurement between frames might be.
+    if (frames == 4) {
+      renderer_.beginFrame({kWindow, kSide, kSide});
+      elsewhere->render(renderer_, {});
+      renderer_.endFrame();
+    }
+  }
+  // Seen ten times, drawn into its picture on the tenth, and from then on only that picture is drawn. The frame between
+  // that shows something else does not make it start over.
+  EXPECT_THAT(calls, testing::ElementsAre(5, 5, 5, 5, 5, 5, 5, 5, 6, 2, 2, 2));
+  EXPECT_LE(mostDifferent(drawnApart, drawnAsOne, 10), 2);
+  EXPECT_EQ(colorAt(drawnAsOne, 65, 5), kGreen);
+
+  stills[1]->showPainting(filled(80, 80, kRed));
+  EXPECT_THAT(colorAt(frame(), 85, 50), IsNear(Rgba{64, 25, 153, 255}));
+  stills[2]->setPosition(stills[2]->getPosition() + Vec2(0, 5));
+  EXPECT_THAT(colorAt(frame(), 50, 92), IsNear(Rgba{0, 50, 178, 255}));
+}
+
 struct CoverCase {
   const char* name;
   bool hides;

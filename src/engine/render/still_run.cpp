@@ -1,0 +1,182 @@
+#include "engine/render/still_run.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace sb {
+namespace {
+
+// A run is seen in this many frames in a row before its picture is drawn, so that one that keeps losing pictures, as
+// particles that die one by one do, has its picture drawn again at most once in so many frames.
+constexpr int kSightings = 10;
+// What drawing costs for each window-area, against translucent pictures at 1. Opaque ones over the whole window go
+// by the driver's fastest route.
+constexpr float kTranslucentCost = 1;
+constexpr float kOpaqueCost = 0.4f;
+// In window-areas: a run that would save less than this is drawn picture by picture.
+constexpr float kLeastSaving = 0.25f;
+
+// Equal keys have equal hashes; keys with equal hashes are compared whole.
+std::uint64_t hashOf(const DrawingKey& key) {
+  std::uint64_t hash = key.picture * 0x9e3779b97f4a7c15ULL ^ key.tint;
+  const Affine& map = key.fractionsToWindow;
+  for (const float value : {map.origin.x, map.origin.y, map.xAxis.x, map.yAxis.y}) {
+    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+float areaOf(const Rect& box) {
+  return box.isEmpty() ? 0 : box.width() * box.height();
+}
+
+Rect boundsOf(std::span<const StillRun::Drawing> run) {
+  Rect bounds;
+  for (const StillRun::Drawing& drawing : run) {
+    const Rect& box = drawing.bounds;
+    if (box.isEmpty()) continue;
+    bounds = bounds.isEmpty() ? box
+                              : Rect{std::min(bounds.left, box.left), std::min(bounds.bottom, box.bottom),
+                                     std::max(bounds.right, box.right), std::max(bounds.top, box.top)};
+  }
+  return bounds;
+}
+
+float costOf(const StillRun::Drawing& drawing, const Rect& window) {
+  return (drawing.hides ? kOpaqueCost : kTranslucentCost) * areaOf(drawing.bounds.intersection(window));
+}
+
+}  // namespace
+
+std::span<const StillRun::Plan> StillRun::plan(std::span<const Drawing> frame, const Rect& window) {
+  makeRoom(frame.size());
+  plans_.clear();
+  findKnown(frame);
+  takeNew(frame, window);
+  // A frame that shares nothing with the last, as one drawn between two to measure something, is passed over once, so
+  // that the pictures of the frames around it keep their ages.
+  const bool sharesNothing = std::ranges::none_of(ages_, [](int age) { return age > 0; });
+  passedOver_ = sharesNothing && !passedOver_ && !last_.empty();
+  if (!passedOver_) remember(frame);
+  std::ranges::sort(plans_, {}, &Plan::first);
+  for (Plan& plan : plans_) plan.bounds = boundsOf(frame.subspan(plan.first, plan.count)).intersection(window);
+  return plans_;
+}
+
+// Memory is taken in steps of powers of two, as the renderer's own list of the frame's pictures grows, and not for
+// exactly as many pictures whenever a frame has more than the last.
+void StillRun::makeRoom(std::size_t pictures) {
+  const std::size_t room = std::bit_ceil(pictures);
+  last_.reserve(room);
+  for (std::vector<DrawingKey>& run : runs_) run.reserve(room);
+  for (std::vector<int>* ages : {&ages_, &linkAges_, &lastAges_, &lastLinkAges_}) ages->reserve(room);
+  lastHashes_.reserve(room);
+  candidates_.reserve(room);
+  plans_.reserve(kMostRuns);
+}
+
+void StillRun::forget() {
+  for (std::vector<DrawingKey>& run : runs_) run.clear();
+}
+
+std::size_t StillRun::find(std::span<const DrawingKey> run, std::span<const Drawing> frame) {
+  if (run.empty()) return kNowhere;
+  const auto found = std::ranges::search(frame, run, {}, &Drawing::key);
+  return found.empty() ? kNowhere : static_cast<std::size_t>(found.begin() - frame.begin());
+}
+
+// A run that is not seen is kept until another takes its picture: a frame between may show something else.
+void StillRun::findKnown(std::span<const Drawing> frame) {
+  for (std::size_t picture = 0; picture < kMostRuns; ++picture) {
+    const std::vector<DrawingKey>& run = runs_[picture];
+    const std::size_t first = find(run, frame);
+    if (first == kNowhere || isTaken(first, run.size())) continue;
+    plans_.push_back({.picture = picture, .first = first, .count = run.size(), .hides = frame[first].hides});
+  }
+}
+
+void StillRun::takeNew(std::span<const Drawing> frame, const Rect& window) {
+  ages_.assign(frame.size(), 0);
+  linkAges_.assign(frame.size(), 0);
+  // Pictures are matched in the order of both frames, so each run begins after the last one ended in the last frame.
+  for (std::size_t first = 0, from = 0; first < frame.size();) {
+    const std::size_t then = placeInLast(frame[first].key, from);
+    if (then == kNowhere) {
+      ++first;
+      continue;
+    }
+    std::size_t shared = 0;
+    while (first + shared < frame.size() && then + shared < last_.size() &&
+           frame[first + shared].key == last_[then + shared]) {
+      ages_[first + shared] = lastAges_[then + shared] + 1;
+      if (shared > 0) linkAges_[first + shared - 1] = lastLinkAges_[then + shared - 1] + 1;
+      ++shared;
+    }
+    from = then + shared;
+    first += shared;
+  }
+
+  candidates_.clear();
+  for (std::size_t first = 0; first < frame.size();) {
+    const auto isStill = [&](std::size_t at) { return ages_[at] >= kSightings - 1 && !isTaken(at, 1); };
+    std::size_t end = first;
+    if (isStill(first)) {
+      do ++end;
+      while (end < frame.size() && linkAges_[end - 1] >= kSightings - 1 && isStill(end));
+    }
+    if (end - first > 1) consider(frame.subspan(first, end - first), first, window);
+    first = std::max(end, first + 1);
+  }
+  std::ranges::sort(candidates_, std::ranges::greater(), &Candidate::saving);
+
+  auto candidate = candidates_.begin();
+  for (std::size_t picture = 0; picture < kMostRuns && candidate != candidates_.end(); ++picture) {
+    if (std::ranges::any_of(plans_, [picture](const Plan& plan) { return plan.picture == picture; })) continue;
+    const auto run = frame.subspan(candidate->first, candidate->count);
+    runs_[picture].clear();
+    for (const Drawing& drawing : run) runs_[picture].push_back(drawing.key);
+    plans_.push_back({.picture = picture,
+                      .first = candidate->first,
+                      .count = candidate->count,
+                      .isNew = true,
+                      .hides = run.front().hides});
+    ++candidate;
+  }
+}
+
+void StillRun::consider(std::span<const Drawing> run, std::size_t first, const Rect& window) {
+  float drawn = 0;
+  for (const Drawing& drawing : run) drawn += costOf(drawing, window);
+  const float picture =
+      (run.front().hides ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
+  const float saving = drawn - picture;
+  if (saving >= kLeastSaving * areaOf(window)) candidates_.push_back({first, run.size(), saving});
+}
+
+std::size_t StillRun::placeInLast(const DrawingKey& key, std::size_t from) const {
+  const std::uint64_t hash = hashOf(key);
+  for (auto place = std::ranges::lower_bound(lastHashes_, std::pair(hash, from));
+       place != lastHashes_.end() && place->first == hash; ++place) {
+    if (last_[place->second] == key) return place->second;
+  }
+  return kNowhere;
+}
+
+bool StillRun::isTaken(std::size_t first, std::size_t count) const {
+  return std::ranges::any_of(
+      plans_, [&](const Plan& plan) { return first < plan.first + plan.count && plan.first < first + count; });
+}
+
+void StillRun::remember(std::span<const Drawing> frame) {
+  last_.clear();
+  lastHashes_.clear();
+  for (const Drawing& drawing : frame) {
+    lastHashes_.emplace_back(hashOf(drawing.key), last_.size());
+    last_.push_back(drawing.key);
+  }
+  std::ranges::sort(lastHashes_);
+  std::swap(lastAges_, ages_);
+  std::swap(lastLinkAges_, linkAges_);
+}
+
+}  // namespace sb
