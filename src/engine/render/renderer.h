@@ -19,7 +19,8 @@ inline constexpr Rect kWholePicture{0, 0, 1, 1};
 
 /// Draws pictures, in window points, onto the window or into a texture. Pictures that follow each other on one
 /// texture are one draw call whatever their paint, so a particle system simply draws each particle. The window's
-/// pictures wait for the end of the frame, and those that an opaque picture over the whole window hides are dropped.
+/// pictures wait for the end of the frame: those that an opaque picture over the whole window hides are dropped, and
+/// runs of them that stay the same from frame to frame are drawn from a picture of each run.
 class Renderer {
  public:
   /// Made on first use in the current OpenGL context; where there is none, it opens one offscreen.
