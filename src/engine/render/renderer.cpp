@@ -167,7 +167,7 @@ void Renderer::handOver() {
   const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
   const auto first = lastCover == waiting_.rend() ? waiting_.begin() : std::prev(lastCover.base());
   const std::span<const Drawing> frame(first, waiting_.end());
-  const std::span<const StillRun::Plan> stills = planStillRuns(frame);
+  const std::span<const StillRuns::Plan> stills = planStillRuns(frame);
   auto still = stills.begin();
   const Surface window = surface_;
   for (std::size_t at = 0; at < frame.size(); ++at) {
@@ -186,7 +186,7 @@ void Renderer::handOver() {
   use(window);
 }
 
-std::span<const StillRun::Plan> Renderer::planStillRuns(std::span<const Drawing> frame) {
+std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing> frame) {
   const Viewport& viewport = surface_.viewport;
   if (viewport.points() != stillViewport_.points() || viewport.pixels() != stillViewport_.pixels()) {
     stillRuns_.forget();
@@ -201,8 +201,8 @@ std::span<const StillRun::Plan> Renderer::planStillRuns(std::span<const Drawing>
          shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip),
          coversWindow(drawing)});
   }
-  const std::span<const StillRun::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
-  for (const StillRun::Plan& plan : plans) {
+  const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
+  for (const StillRuns::Plan& plan : plans) {
     if (plan.isNew) drawStillRun(frame.subspan(plan.first, plan.count), stillPictures_[plan.picture], plan.hides);
   }
   return plans;
@@ -228,7 +228,7 @@ void Renderer::drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture,
   });
 }
 
-void Renderer::emitStillRun(const StillRun::Plan& plan) {
+void Renderer::emitStillRun(const StillRuns::Plan& plan) {
   Ref<Texture>& picture = stillPictures_[plan.picture];
   const Size points = surface_.viewport.points();
   const Vec2 pixelsPerPoint(static_cast<float>(picture->kept().width) / points.width,

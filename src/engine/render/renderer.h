@@ -9,7 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/render/paint.h"
 #include "engine/render/quad_batch.h"
-#include "engine/render/still_run.h"
+#include "engine/render/still_runs.h"
 #include "engine/render/texture.h"
 #include "engine/render/viewport.h"
 
@@ -116,19 +116,19 @@ class Renderer {
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
   /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns.
-  std::span<const StillRun::Plan> planStillRuns(std::span<const Drawing> frame);
+  std::span<const StillRuns::Plan> planStillRuns(std::span<const Drawing> frame);
   void drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture, bool covering);
   /// Gives the picture of a still run to the batch.
-  void emitStillRun(const StillRun::Plan& plan);
+  void emitStillRun(const StillRuns::Plan& plan);
   void decodeWaiting();
 
   QuadBatch batch_;
   Surface surface_;
   std::vector<Drawing> waiting_;
-  StillRun stillRuns_;
-  std::vector<StillRun::Drawing> stillDrawings_;
+  StillRuns stillRuns_;
+  std::vector<StillRuns::Drawing> stillDrawings_;
   /// Of the window's pixels, in the viewport that they were drawn for.
-  std::array<Ref<Texture>, StillRun::kMostRuns> stillPictures_;
+  std::array<Ref<Texture>, StillRuns::kMostRuns> stillPictures_;
   Viewport stillViewport_;
   std::vector<Texture*> undecoded_;
   unsigned framebuffer_ = 0;

@@ -28,7 +28,7 @@ struct DrawingKey {
 /// Finds, among the pictures of a frame, runs of them that have stayed the same over the last few frames and would
 /// cost much less drawn each as one picture, and remembers them while they last. Premultiplied blending is
 /// associative, so a run drawn once into a picture of its own shows the same over what lies below.
-class StillRun {
+class StillRuns {
  public:
   /// Runs drawn as pictures at once, each picture the size of the window.
   static constexpr std::size_t kMostRuns = 2;

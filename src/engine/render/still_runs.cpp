@@ -1,4 +1,4 @@
-#include "engine/render/still_run.h"
+#include "engine/render/still_runs.h"
 
 #include <algorithm>
 #include <bit>
@@ -30,9 +30,9 @@ float areaOf(const Rect& box) {
   return box.isEmpty() ? 0 : box.width() * box.height();
 }
 
-Rect boundsOf(std::span<const StillRun::Drawing> run) {
+Rect boundsOf(std::span<const StillRuns::Drawing> run) {
   Rect bounds;
-  for (const StillRun::Drawing& drawing : run) {
+  for (const StillRuns::Drawing& drawing : run) {
     const Rect& box = drawing.bounds;
     if (box.isEmpty()) continue;
     bounds = bounds.isEmpty() ? box
@@ -42,13 +42,13 @@ Rect boundsOf(std::span<const StillRun::Drawing> run) {
   return bounds;
 }
 
-float costOf(const StillRun::Drawing& drawing, const Rect& window) {
+float costOf(const StillRuns::Drawing& drawing, const Rect& window) {
   return (drawing.hides ? kOpaqueCost : kTranslucentCost) * areaOf(drawing.bounds.intersection(window));
 }
 
 }  // namespace
 
-std::span<const StillRun::Plan> StillRun::plan(std::span<const Drawing> frame, const Rect& window) {
+std::span<const StillRuns::Plan> StillRuns::plan(std::span<const Drawing> frame, const Rect& window) {
   makeRoom(frame.size());
   plans_.clear();
   findKnown(frame);
@@ -65,7 +65,7 @@ std::span<const StillRun::Plan> StillRun::plan(std::span<const Drawing> frame, c
 
 // Memory is taken in steps of powers of two, as the renderer's own list of the frame's pictures grows, and not for
 // exactly as many pictures whenever a frame has more than the last.
-void StillRun::makeRoom(std::size_t pictures) {
+void StillRuns::makeRoom(std::size_t pictures) {
   const std::size_t room = std::bit_ceil(pictures);
   last_.reserve(room);
   for (std::vector<DrawingKey>& run : runs_) run.reserve(room);
@@ -75,18 +75,18 @@ void StillRun::makeRoom(std::size_t pictures) {
   plans_.reserve(kMostRuns);
 }
 
-void StillRun::forget() {
+void StillRuns::forget() {
   for (std::vector<DrawingKey>& run : runs_) run.clear();
 }
 
-std::size_t StillRun::find(std::span<const DrawingKey> run, std::span<const Drawing> frame) {
+std::size_t StillRuns::find(std::span<const DrawingKey> run, std::span<const Drawing> frame) {
   if (run.empty()) return kNowhere;
   const auto found = std::ranges::search(frame, run, {}, &Drawing::key);
   return found.empty() ? kNowhere : static_cast<std::size_t>(found.begin() - frame.begin());
 }
 
 // A run that is not seen is kept until another takes its picture: a frame between may show something else.
-void StillRun::findKnown(std::span<const Drawing> frame) {
+void StillRuns::findKnown(std::span<const Drawing> frame) {
   for (std::size_t picture = 0; picture < kMostRuns; ++picture) {
     const std::vector<DrawingKey>& run = runs_[picture];
     const std::size_t first = find(run, frame);
@@ -95,7 +95,7 @@ void StillRun::findKnown(std::span<const Drawing> frame) {
   }
 }
 
-void StillRun::takeNew(std::span<const Drawing> frame, const Rect& window) {
+void StillRuns::takeNew(std::span<const Drawing> frame, const Rect& window) {
   ages_.assign(frame.size(), 0);
   linkAges_.assign(frame.size(), 0);
   // Pictures are matched in the order of both frames, so each run begins after the last one ended in the last frame.
@@ -144,7 +144,7 @@ void StillRun::takeNew(std::span<const Drawing> frame, const Rect& window) {
   }
 }
 
-void StillRun::consider(std::span<const Drawing> run, std::size_t first, const Rect& window) {
+void StillRuns::consider(std::span<const Drawing> run, std::size_t first, const Rect& window) {
   float drawn = 0;
   for (const Drawing& drawing : run) drawn += costOf(drawing, window);
   const float picture =
@@ -153,7 +153,7 @@ void StillRun::consider(std::span<const Drawing> run, std::size_t first, const R
   if (saving >= kLeastSaving * areaOf(window)) candidates_.push_back({first, run.size(), saving});
 }
 
-std::size_t StillRun::placeInLast(const DrawingKey& key, std::size_t from) const {
+std::size_t StillRuns::placeInLast(const DrawingKey& key, std::size_t from) const {
   const std::uint64_t hash = hashOf(key);
   for (auto place = std::ranges::lower_bound(lastHashes_, std::pair(hash, from));
        place != lastHashes_.end() && place->first == hash; ++place) {
@@ -162,12 +162,12 @@ std::size_t StillRun::placeInLast(const DrawingKey& key, std::size_t from) const
   return kNowhere;
 }
 
-bool StillRun::isTaken(std::size_t first, std::size_t count) const {
+bool StillRuns::isTaken(std::size_t first, std::size_t count) const {
   return std::ranges::any_of(
       plans_, [&](const Plan& plan) { return first < plan.first + plan.count && plan.first < first + count; });
 }
 
-void StillRun::remember(std::span<const Drawing> frame) {
+void StillRuns::remember(std::span<const Drawing> frame) {
   last_.clear();
   lastHashes_.clear();
   for (const Drawing& drawing : frame) {
