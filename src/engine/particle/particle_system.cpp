@@ -51,8 +51,17 @@ Rect cellOf(const Particle& particle, const ParticleEffect& effect) {
 ParticleSystem::ParticleSystem(const std::string& file)
     : file_(file), emitter_(ParticleEffect::load(file).value_or(ParticleEffect{.duration = 0})) {
   const std::string& picture = emitter_.effect().picture;
-  if (!picture.empty()) texture_ = TextureCache::getInstance().get(picture);
+  if (!picture.empty()) {
+    texture_ = TextureCache::getInstance().get(picture);
+    texture_->findCells(emitter_.effect().cells);
+  }
   scheduleUpdate();
+}
+
+// The margins of a cell are transparent, and drawing them would cost as much as drawing the petal.
+Rect ParticleSystem::partOf(const Particle& particle, const ParticleEffect& effect) const {
+  if (!texture_->isDecoded()) return cellOf(particle, effect);
+  return texture_->fractionsOf(texture_->keptCell(particle.cell, effect.cells));
 }
 
 void ParticleSystem::setPositions(Positions positions) {
@@ -86,7 +95,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
                       .opacity = effect.opacityOverLife.at(particle.shareOfLife()) * state.opacity,
                       .blend = effect.additive ? Blend::Add : Blend::Normal};
     renderer.draw(*texture_, rowOf(particle, effect), state.toWorld * shapeOf(particle, effect, birthplace), paint,
-                  cellOf(particle, effect));
+                  partOf(particle, effect));
   }
 }
 

@@ -39,6 +39,8 @@ class ParticleSystem : public Node {
  private:
   /// From the node's space to the one in which its particles stay behind.
   Affine toTrailSpace() const;
+  /// The part of the picture that shows the particle's cell.
+  Rect partOf(const Particle& particle, const ParticleEffect& effect) const;
 
   std::string file_;
   ParticleEmitter emitter_;

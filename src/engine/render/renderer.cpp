@@ -26,12 +26,9 @@ std::array<Vec2, 4> cornersOf(const Rect& box) {
   return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
 }
 
-// The block that a texture keeps, in fractions of its picture from the bottom-left corner.
+// The block that a texture keeps, in fractions of its picture.
 Rect keptPart(Texture& texture) {
-  const PixelRect& kept = texture.kept();
-  const Size size = texture.size();
-  return {kept.x / size.width, 1 - (kept.y + kept.height) / size.height, (kept.x + kept.width) / size.width,
-          1 - kept.y / size.height};
+  return texture.fractionsOf(texture.kept());
 }
 
 PackedPixel pack(const Paint& paint) {

@@ -36,6 +36,19 @@ PixelRect blockToKeep(const Image& image) {
   return {left, top, right - left, bottom - top};
 }
 
+// The columns of `cell` of `count` equal ones across `width`.
+std::pair<int, int> columnsOf(int cell, int count, int width) {
+  return {cell * width / count, (cell + 1) * width / count};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 // Returns the bits that all the pixels share.
 PackedPixel premultiplyRow(const std::uint8_t* from, PackedPixel* to, std::size_t count) {
   PackedPixel shared = ~PackedPixel{};
@@ -138,10 +151,53 @@ void Texture::update(const Image& image) {
   const bool flat =
       !pending_.empty() && std::ranges::all_of(pending_, [&](PackedPixel pixel) { return pixel == pending_[0]; });
   flatColor_ = flat ? std::optional(exchangeRedAndBlue(pending_[0])) : std::nullopt;
+  cells_.clear();
+  if (cellCount_ > 0) measureCells();
+}
+
+void Texture::findCells(int count) {
+  if (count == cellCount_ || count <= 0) return;
+  cellCount_ = count;
+  cells_.clear();
+  // Once handed over, the pixels are the driver's; the cells are then drawn whole.
+  if (!unread_ && !pending_.empty()) measureCells();
+}
+
+// Like the kept block, one transparent pixel is left round the visible one, for the filter to fade into.
+void Texture::measureCells() {
+  const int width = static_cast<int>(size_.width);
+  for (int cell = 0; cell < cellCount_; ++cell) {
+    const auto [from, to] = columnsOf(cell, cellCount_, width);
+    int left = to, right = from, top = kept_.y + kept_.height, bottom = kept_.y;
+    for (int row = 0; row < kept_.height; ++row) {
+      const PackedPixel* pixels = &pending_[static_cast<std::size_t>(row) * kept_.width];
+      for (int x = std::max(from, kept_.x); x < std::min(to, kept_.x + kept_.width); ++x) {
+        if (alphaOf(pixels[x - kept_.x]) == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, kept_.y + row);
+        bottom = std::max(bottom, kept_.y + row + 1);
+      }
+    }
+    if (right <= left) {
+      cells_.push_back({});
+      continue;
+    }
+    const PixelRect margin{left - 1, top - 1, right - left + 2, bottom - top + 2};
+    cells_.push_back(intersect(margin, {from, 0, to - from, static_cast<int>(size_.height)}));
+  }
+}
+
+PixelRect Texture::keptCell(int cell, int count) {
+  decode();
+  if (count == cellCount_ && cell >= 0 && cell < std::ssize(cells_)) return cells_[cell];
+  const auto [from, to] = columnsOf(cell, count, static_cast<int>(size_.width));
+  return intersect(kept_, {from, 0, to - from, static_cast<int>(size_.height)});
 }
 
 void Texture::willBeDrawnOn(bool covering) {
   version_ = nextVersion();
+  cells_.clear();
   opaque_ = covering;
   halfCopy_ = nullptr;
   flatColor_.reset();
@@ -150,6 +206,11 @@ void Texture::willBeDrawnOn(bool covering) {
 const PixelRect& Texture::kept() {
   decode();
   return kept_;
+}
+
+Rect Texture::fractionsOf(const PixelRect& block) const {
+  return {block.x / size_.width, 1 - (block.y + block.height) / size_.height, (block.x + block.width) / size_.width,
+          1 - block.y / size_.height};
 }
 
 bool Texture::isOpaque() {

@@ -45,6 +45,8 @@ class Texture : public Object {
   bool isDecoded() const { return !unread_; }
   /// The block of the picture that is kept.
   const PixelRect& kept();
+  /// A block of the picture in fractions of it from its bottom-left corner, as the Renderer takes parts.
+  Rect fractionsOf(const PixelRect& block) const;
   bool isOpaque();
   /// The one colour of all the kept pixels, premultiplied, when they have one: such a picture needs no sampling.
   std::optional<PackedPixel> flatColor();
@@ -55,6 +57,12 @@ class Texture : public Object {
   Ref<Texture>& halfCopy() { return halfCopy_; }
   /// For the Renderer: something is about to be drawn onto the texture; `covering` if it leaves no pixel translucent.
   void willBeDrawnOn(bool covering = false);
+  /// A particle system draws one of a row of equal cells at a time. Asked before its pixels are handed to the driver,
+  /// the texture finds the visible block of each of `count` cells, so that their transparent margins are not drawn.
+  void findCells(int count);
+  /// The visible block of `cell` of `count`, in pixels of the picture, with a transparent pixel round it where the
+  /// cell has room; or the kept part of the whole cell, if the cells were not found.
+  PixelRect keptCell(int cell, int count);
   /// Differs from that of every other texture, and changes with the pixels.
   std::uint64_t version() const { return version_; }
 
@@ -63,6 +71,7 @@ class Texture : public Object {
   void dropFile();
   void setKept(const PixelRect& kept);
   void upload();
+  void measureCells();
 
   Size size_;
   PixelRect kept_;
@@ -76,6 +85,9 @@ class Texture : public Object {
   std::optional<ImageFile> unread_;
   bool damaged_ = false;
   std::uint64_t version_ = nextVersion();
+  int cellCount_ = 0;
+  /// Found when the pixels were read, for `cellCount_`.
+  std::vector<PixelRect> cells_;
 };
 
 }  // namespace sb

@@ -128,6 +128,36 @@ TEST_F(Particles, EachShowsOneWholeCell) {
   EXPECT_THAT(shown, ElementsAre(kBlue, kRed));
 }
 
+// The margins of a cell are left out, as long as the texture has its pixels to look at.
+TEST_F(Particles, DrawOnlyTheVisibleBlockOfTheirCell) {
+  Image picture(60, 20);
+  fill(picture, {12, 2, 6, 6}, kRed);
+  fill(picture, {40, 0, 20, 20}, kBlue);
+  const Ref<Texture> texture = make<Texture>(picture);
+  texture->findCells(3);
+  const PixelRect leftColumn{11, 0, 9, 20};
+  EXPECT_EQ(texture->keptCell(0, 3), (PixelRect{11, 1, 8, 8}));
+  EXPECT_TRUE(texture->keptCell(1, 3).empty());
+  EXPECT_EQ(texture->keptCell(2, 3), (PixelRect{40, 0, 20, 20})) << "no margin outside the cell";
+  EXPECT_EQ(texture->keptCell(0, 2), (PixelRect{11, 0, 19, 20})) << "cells of another count are whole";
+  texture->bind();
+  texture->findCells(2);
+  EXPECT_EQ(texture->keptCell(0, 2), (PixelRect{11, 0, 19, 20})) << "asked once the pixels were handed over";
+  texture->findCells(3);
+  texture->willBeDrawnOn();
+  EXPECT_EQ(texture->keptCell(0, 3), leftColumn) << "drawn onto";
+
+  // The block stays where it is in the cell: the top-right quarter of a particle 20 points wide at (50, 50).
+  Image cell(20, 20);
+  fill(cell, {12, 2, 6, 6}, kRed);
+  ASSERT_TRUE(cell.savePng(folder_ / "cell.png"));
+  start({{"burst", "1"}, {"picture", "cell.png"}, {"colors", "#ffffff"}, {"size", "20"}});
+  // Its first frame reads the picture.
+  draw();
+  EXPECT_EQ(seen(55, 55), kRed);
+  for (const auto& [x, y] : {std::pair{45, 45}, {55, 45}, {45, 55}}) EXPECT_EQ(seen(x, y), kBackground) << x << "," << y;
+}
+
 TEST_F(Particles, ADamagedFileIsRecordedAndEmitsNothing) {
   const Keys faults = {{"picture", ""},      {"life", "0"},       {"speed", "fast"}, {"rate", "9000"},
                        {"cells", "0"},       {"area", "1"},       {"size", "1e30"},  {"colors", "red"},
