@@ -162,12 +162,14 @@ void Renderer::handOver() {
   decodeWaiting();
   const auto covers = [this](const Drawing& drawing) { return coversWindow(drawing); };
   const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
-  const auto first = lastCover == waiting_.rend() ? waiting_.begin() : std::prev(lastCover.base());
-  const std::span<const Drawing> frame(first, waiting_.end());
-  const std::span<const StillRuns::Plan> stills = planStillRuns(frame);
-  auto still = stills.begin();
+  const std::size_t hidden = lastCover == waiting_.rend() ? 0 : std::prev(lastCover.base()) - waiting_.begin();
+  const std::span<const Drawing> frame(waiting_);
+  const std::span<const StillRuns::Plan> stills = planStillRuns(frame, hidden);
+  // A run that reaches past the cover stands for it, and for all that it hides.
+  auto still = std::ranges::find_if(stills, [&](const StillRuns::Plan& plan) { return plan.first + plan.count > hidden; });
+  const std::size_t from = still != stills.end() ? std::min(still->first, hidden) : hidden;
   const Surface window = surface_;
-  for (std::size_t at = 0; at < frame.size(); ++at) {
+  for (std::size_t at = from; at < frame.size(); ++at) {
     if (still != stills.end() && at == still->first) {
       if (surface_.clip != window.clip) use(window);
       emitStillRun(*still);
@@ -183,7 +185,7 @@ void Renderer::handOver() {
   use(window);
 }
 
-std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing> frame) {
+std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing> frame, std::size_t hidden) {
   const Viewport& viewport = surface_.viewport;
   if (viewport.points() != stillViewport_.points() || viewport.pixels() != stillViewport_.pixels()) {
     stillRuns_.forget();
@@ -193,9 +195,10 @@ std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing
   for (const Drawing& drawing : frame) {
     Texture& texture = *drawing.texture;
     const Rect shown = keptPart(texture).intersection(drawing.part);
+    const bool seen = stillDrawings_.size() >= hidden && !shown.isEmpty();
     stillDrawings_.push_back(
         {{texture.version(), drawing.fractionsToWindow, drawing.part, drawing.tint, drawing.smooth, drawing.clip},
-         shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip),
+         seen ? drawing.fractionsToWindow.apply(shown).intersection(drawing.clip) : Rect{},
          coversWindow(drawing)});
   }
   const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));

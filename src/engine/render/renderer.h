@@ -115,8 +115,10 @@ class Renderer {
   bool coversWindow(const Drawing& drawing) const;
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
-  /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns.
-  std::span<const StillRuns::Plan> planStillRuns(std::span<const Drawing> frame);
+  /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns. The pictures
+  /// before `hidden` are hidden by the one there; they count for nothing, but keep their ages, so that what a cover
+  /// hid is drawn as runs as soon as the cover fades.
+  std::span<const StillRuns::Plan> planStillRuns(std::span<const Drawing> frame, std::size_t hidden);
   void drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture, bool covering);
   /// Gives the picture of a still run to the batch.
   void emitStillRun(const StillRuns::Plan& plan);

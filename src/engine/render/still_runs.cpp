@@ -42,6 +42,11 @@ Rect boundsOf(std::span<const StillRuns::Drawing> run) {
   return bounds;
 }
 
+// A picture opaque over the whole window leaves the run's picture opaque, whatever lies below it in the run.
+bool isOpaque(std::span<const StillRuns::Drawing> run) {
+  return std::ranges::any_of(run, &StillRuns::Drawing::hides);
+}
+
 float costOf(const StillRuns::Drawing& drawing, const Rect& window) {
   return (drawing.hides ? kOpaqueCost : kTranslucentCost) * areaOf(drawing.bounds.intersection(window));
 }
@@ -91,7 +96,8 @@ void StillRuns::findKnown(std::span<const Drawing> frame) {
     const std::vector<DrawingKey>& run = runs_[picture];
     const std::size_t first = find(run, frame);
     if (first == kNowhere || isTaken(first, run.size())) continue;
-    plans_.push_back({.picture = picture, .first = first, .count = run.size(), .hides = frame[first].hides});
+    plans_.push_back(
+        {.picture = picture, .first = first, .count = run.size(), .hides = isOpaque(frame.subspan(first, run.size()))});
   }
 }
 
@@ -139,7 +145,7 @@ void StillRuns::takeNew(std::span<const Drawing> frame, const Rect& window) {
                       .first = candidate->first,
                       .count = candidate->count,
                       .isNew = true,
-                      .hides = run.front().hides});
+                      .hides = isOpaque(run)});
     ++candidate;
   }
 }
@@ -148,7 +154,7 @@ void StillRuns::consider(std::span<const Drawing> run, std::size_t first, const 
   float drawn = 0;
   for (const Drawing& drawing : run) drawn += costOf(drawing, window);
   const float picture =
-      (run.front().hides ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
+      (isOpaque(run) ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
   const float saving = drawn - picture;
   if (saving >= kLeastSaving * areaOf(window)) candidates_.push_back({first, run.size(), saving});
 }

@@ -248,6 +248,34 @@ TEST_F(SpriteTest, PicturesThatStayTheSameAreDrawnAsOneUntilOneChanges) {
   EXPECT_THAT(colorAt(frame(), 50, 92), IsNear(Rgba{0, 50, 178, 255}));
 }
 
+// The pictures under a cover keep their ages, so that the still ones are drawn as one as soon as the cover fades.
+TEST_F(SpriteTest, WhatACoverHidForLongIsDrawnAsOneWhenItFades) {
+  add(root_, filled(kSide, kSide, {0, 100, 100, 255}));
+  float left = 0;
+  for (const Rgba& color : {kRed, kGreen, kBlue}) add(root_, filled(80, 80, color), {left += 5, 10})->setOpacity(128);
+  Sprite* cover = add(root_, filled(kSide, kSide, {200, 200, 0, 255}));
+  cover->setOpacity(128);
+  Sprite* mover = add(root_, filled(10, 10, kGreen));
+  const Image drawnApart = frame();
+
+  cover->setOpacity(kOpaque);
+  std::vector<int> calls;
+  for (int frames = 0; frames < 12; ++frames) {
+    mover->setPosition(mover->getPosition() + Vec2(5, 0));
+    draw();
+    calls.push_back(renderer_.drawCalls());
+  }
+  mover->setPosition({5, 5});
+  cover->setOpacity(128);
+  for (int frames = 0; frames < 2; ++frames) {
+    const Image drawnAsOne = frame();
+    calls.push_back(renderer_.drawCalls());
+    EXPECT_LE(mostDifferent(drawnApart, drawnAsOne, 10), 2);
+  }
+  // The cover and the mover, and then the four still pictures drawn into their picture at once.
+  EXPECT_THAT(calls, testing::ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 7, 3));
+}
+
 struct CoverCase {
   const char* name;
   bool hides;
