@@ -166,7 +166,8 @@ void Renderer::handOver() {
   const std::span<const Drawing> frame(waiting_);
   const std::span<const StillRuns::Plan> stills = planStillRuns(frame, hidden);
   // A run that reaches past the cover stands for it, and for all that it hides.
-  auto still = std::ranges::find_if(stills, [&](const StillRuns::Plan& plan) { return plan.first + plan.count > hidden; });
+  auto still =
+      std::ranges::find_if(stills, [&](const StillRuns::Plan& plan) { return plan.first + plan.count > hidden; });
   const std::size_t from = still != stills.end() ? std::min(still->first, hidden) : hidden;
   const Surface window = surface_;
   for (std::size_t at = from; at < frame.size(); ++at) {

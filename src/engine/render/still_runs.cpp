@@ -153,8 +153,7 @@ void StillRuns::takeNew(std::span<const Drawing> frame, const Rect& window) {
 void StillRuns::consider(std::span<const Drawing> run, std::size_t first, const Rect& window) {
   float drawn = 0;
   for (const Drawing& drawing : run) drawn += costOf(drawing, window);
-  const float picture =
-      (isOpaque(run) ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
+  const float picture = (isOpaque(run) ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
   const float saving = drawn - picture;
   if (saving >= kLeastSaving * areaOf(window)) candidates_.push_back({first, run.size(), saving});
 }

@@ -155,7 +155,8 @@ TEST_F(Particles, DrawOnlyTheVisibleBlockOfTheirCell) {
   // Its first frame reads the picture.
   draw();
   EXPECT_EQ(seen(55, 55), kRed);
-  for (const auto& [x, y] : {std::pair{45, 45}, {55, 45}, {45, 55}}) EXPECT_EQ(seen(x, y), kBackground) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{45, 45}, {55, 45}, {45, 55}})
+    EXPECT_EQ(seen(x, y), kBackground) << x << "," << y;
 }
 
 TEST_F(Particles, ADamagedFileIsRecordedAndEmitsNothing) {
