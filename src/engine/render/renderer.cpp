@@ -203,8 +203,11 @@ std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing
          coversWindow(drawing)});
   }
   const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
+  // Of a run that reaches past the cover, what the cover hides would only be drawn over, and it may never be drawn.
   for (const StillRuns::Plan& plan : plans) {
-    if (plan.isNew) drawStillRun(frame.subspan(plan.first, plan.count), stillPictures_[plan.picture], plan.hides);
+    if (!plan.isNew) continue;
+    const std::size_t first = plan.first + plan.count > hidden ? std::max(plan.first, hidden) : plan.first;
+    drawStillRun(frame.subspan(first, plan.first + plan.count - first), stillPictures_[plan.picture], plan.hides);
   }
   return plans;
 }

@@ -276,6 +276,24 @@ TEST_F(SpriteTest, WhatACoverHidForLongIsDrawnAsOneWhenItFades) {
   EXPECT_THAT(calls, testing::ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 7, 3));
 }
 
+// A run from below a cover to above it stands for the cover, and its picture leaves out what the cover hides.
+TEST_F(SpriteTest, ARunThroughACoverDrawsNothingThatItHides) {
+  float left = 0;
+  for (const Rgba& color : {kRed, kGreen, kBlue}) add(root_, filled(80, 80, color), {left += 5, 10})->setOpacity(128);
+  add(root_, filled(kSide, kSide, {200, 200, 0, 255}));
+  for (const Rgba& color : {kRed, kGreen, kBlue}) add(root_, filled(80, 80, color), {left += 5, 10})->setOpacity(128);
+  const Image drawnApart = frame();
+  std::vector<int> calls{renderer_.drawCalls()};
+  Image drawnAsOne;
+  for (int frames = 1; frames < 12; ++frames) {
+    drawnAsOne = frame();
+    calls.push_back(renderer_.drawCalls());
+  }
+  // The cover and the three over it, then the same into the run's picture, then that picture alone.
+  EXPECT_THAT(calls, testing::ElementsAre(4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 1, 1));
+  EXPECT_LE(mostDifferent(drawnApart, drawnAsOne, 0), 2);
+}
+
 struct CoverCase {
   const char* name;
   bool hides;
