@@ -25,28 +25,30 @@ std::size_t bytesOf(const std::optional<ImageFile>& file) {
   return file ? file->byteCount() : 0;
 }
 
-// One transparent pixel stays on each trimmed side, for the filter to fade into as it would on the whole picture.
-PixelRect blockToKeep(const Image& image) {
-  const PixelRect visible = image.visibleBounds();
-  if (visible.empty()) return {};
-  const int left = std::max(visible.x - 1, 0);
-  const int top = std::max(visible.y - 1, 0);
-  const int right = std::min(visible.x + visible.width + 1, image.width());
-  const int bottom = std::min(visible.y + visible.height + 1, image.height());
-  return {left, top, right - left, bottom - top};
-}
-
-// The columns of `cell` of `count` equal ones across `width`.
-std::pair<int, int> columnsOf(int cell, int count, int width) {
-  return {cell * width / count, (cell + 1) * width / count};
-}
-
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   const int left = std::max(a.x, b.x);
   const int top = std::max(a.y, b.y);
   const int right = std::min(a.x + a.width, b.x + b.width);
   const int bottom = std::min(a.y + a.height, b.y + b.height);
   return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+// One transparent pixel stays on each trimmed side where there is room, for the filter to fade into as it would on
+// the whole picture.
+PixelRect trimmedTo(const PixelRect& visible, const PixelRect& room) {
+  if (visible.empty()) return {};
+  return intersect({visible.x - 1, visible.y - 1, visible.width + 2, visible.height + 2}, room);
+}
+
+PixelRect blockToKeep(const Image& image) {
+  return trimmedTo(image.visibleBounds(), {0, 0, image.width(), image.height()});
+}
+
+// `cell` of `count` equal columns across the picture.
+PixelRect columnOf(int cell, int count, Size size) {
+  const int width = static_cast<int>(size.width);
+  const int left = cell * width / count;
+  return {left, 0, (cell + 1) * width / count - left, static_cast<int>(size.height)};
 }
 
 // Returns the bits that all the pixels share.
@@ -163,36 +165,29 @@ void Texture::findCells(int count) {
   if (!unread_ && !pending_.empty()) measureCells();
 }
 
-// Like the kept block, one transparent pixel is left round the visible one, for the filter to fade into.
 void Texture::measureCells() {
-  const int width = static_cast<int>(size_.width);
   for (int cell = 0; cell < cellCount_; ++cell) {
-    const auto [from, to] = columnsOf(cell, cellCount_, width);
-    int left = to, right = from, top = kept_.y + kept_.height, bottom = kept_.y;
-    for (int row = 0; row < kept_.height; ++row) {
-      const PackedPixel* pixels = &pending_[static_cast<std::size_t>(row) * kept_.width];
-      for (int x = std::max(from, kept_.x); x < std::min(to, kept_.x + kept_.width); ++x) {
+    const PixelRect column = columnOf(cell, cellCount_, size_);
+    const PixelRect searched = intersect(column, kept_);
+    int left = searched.x + searched.width, right = searched.x, top = searched.y + searched.height, bottom = searched.y;
+    for (int row = searched.y; row < searched.y + searched.height; ++row) {
+      const PackedPixel* pixels = pending_.data() + static_cast<std::size_t>(row - kept_.y) * kept_.width;
+      for (int x = searched.x; x < searched.x + searched.width; ++x) {
         if (alphaOf(pixels[x - kept_.x]) == 0) continue;
         left = std::min(left, x);
         right = std::max(right, x + 1);
-        top = std::min(top, kept_.y + row);
-        bottom = std::max(bottom, kept_.y + row + 1);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row + 1);
       }
     }
-    if (right <= left) {
-      cells_.push_back({});
-      continue;
-    }
-    const PixelRect margin{left - 1, top - 1, right - left + 2, bottom - top + 2};
-    cells_.push_back(intersect(margin, {from, 0, to - from, static_cast<int>(size_.height)}));
+    cells_.push_back(trimmedTo({left, top, right - left, bottom - top}, column));
   }
 }
 
 PixelRect Texture::keptCell(int cell, int count) {
   decode();
   if (count == cellCount_ && cell >= 0 && cell < std::ssize(cells_)) return cells_[cell];
-  const auto [from, to] = columnsOf(cell, count, static_cast<int>(size_.width));
-  return intersect(kept_, {from, 0, to - from, static_cast<int>(size_.height)});
+  return intersect(kept_, columnOf(cell, count, size_));
 }
 
 void Texture::willBeDrawnOn(bool covering) {
