@@ -12,11 +12,19 @@ namespace {
 constexpr int kWidth = 695;
 constexpr int kHeight = 780;
 
+/// The painter keeps every picture that it is given for good, as the game's few are; so every run paints the same
+/// two, or the screens measured after the brush would carry the pictures of all its runs.
+struct Pictures {
+  TemporaryFolder folder;
+  std::string init = writeNoisePicture(folder / "init.png", kWidth, kHeight);
+  std::string paint = writeNoisePicture(folder / "paint.png", kWidth, kHeight);
+};
+
 // Every third step also refreshes the sprite's texture, and that is part of the time.
 void BrushStep(benchmark::State& state, DRAWTYPE type, int radius, Vec2 move) {
-  const TemporaryFolder folder;
-  const std::string init = writeNoisePicture(folder.path() / "init.png", kWidth, kHeight);
-  const std::string paint = writeNoisePicture(folder.path() / "paint.png", kWidth, kHeight);
+  static const Pictures pictures;
+  const std::string& init = pictures.init;
+  const std::string& paint = pictures.paint;
   const auto sprite = make<Sprite>(init);
   DrawManager& painter = *DrawManager::getInstance();
   painter.getInitImageIcon(init);
