@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace sb {
@@ -56,21 +59,59 @@ Size measure(PangoLayout* layout) {
   return {toPoints(width), toPoints(height)};
 }
 
-// Adds the outlines of the glyphs that stand for the first `bytes` of the text to the path.
-void traceGlyphs(cairo_t* cairo, PangoLayout* layout, int bytes) {
+// Adds the outlines of all the glyphs to the path.
+void traceGlyphs(cairo_t* cairo, PangoLayout* layout) {
   const auto cursor = owned<pango_layout_iter_free>(pango_layout_get_iter(layout));
   do {
-    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(cursor.get());
-    if (run == nullptr || run->item->offset >= bytes) continue;
-    const auto glyphs = owned<pango_glyph_string_free>(pango_glyph_string_copy(run->glyphs));
-    for (int i = 0; i < glyphs->num_glyphs; ++i) {
-      if (run->item->offset + glyphs->log_clusters[i] >= bytes) glyphs->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
-    }
+    PangoLayoutRun* run = pango_layout_iter_get_run(cursor.get());
+    if (run == nullptr) continue;
     PangoRectangle extents;
     pango_layout_iter_get_run_extents(cursor.get(), nullptr, &extents);
     cairo_move_to(cairo, toPoints(extents.x), toPoints(pango_layout_iter_get_baseline(cursor.get())));
-    pango_cairo_glyph_string_path(cairo, run->item->analysis.font, glyphs.get());
+    pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
   } while (pango_layout_iter_next_run(cursor.get()));
+}
+
+/// A span across a line, in points.
+struct Span {
+  float left = std::numeric_limits<float>::infinity();
+  float right = -std::numeric_limits<float>::infinity();
+
+  Span with(const Span& other) const { return {std::min(left, other.left), std::max(right, other.right)}; }
+};
+
+struct Cluster {
+  Span logical;
+  /// With the outline; empty for a space.
+  Span ink;
+  bool typed = false;
+};
+
+/// The spans of a line, whose clusters are in the order they stand, that show the clusters typed. The outer ends of
+/// the line reach to the edges of the picture, for letters that lean out of it. Where a typed letter leans out of its
+/// own box, the span takes in as much of it as it can without showing ink of a letter not yet typed.
+std::vector<Span> typedSpans(std::span<const Cluster> clusters) {
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  std::vector<Span> spans;
+  for (std::size_t first = 0; first < clusters.size();) {
+    if (!clusters[first].typed) {
+      ++first;
+      continue;
+    }
+    std::size_t end = first;
+    Span logical;
+    Span ink;
+    for (; end < clusters.size() && clusters[end].typed; ++end) {
+      logical = logical.with(clusters[end].logical);
+      ink = ink.with(clusters[end].ink);
+    }
+    const float left = first == 0 ? -kFar : std::min(logical.left, std::max(ink.left, clusters[first - 1].ink.right));
+    const float right =
+        end == clusters.size() ? kFar : std::max(logical.right, std::min(ink.right, clusters[end].ink.left));
+    spans.push_back({left, right});
+    first = end;
+  }
+  return spans;
 }
 
 // Cairo keeps blue where an image keeps red; painting with the two exchanged saves turning every pixel round.
@@ -141,7 +182,11 @@ void TextLayout::shrinkToFit(Size box) {
   }
 }
 
-TextLayout::Raster TextLayout::rasterise(std::size_t bytes, float pixelsPerPoint) const {
+float TextLayout::top() const {
+  return size_.height - std::round((size_.height - measure(layout_.get()).height) * shareAbove(style_.valign));
+}
+
+TextLayout::Raster TextLayout::rasterise(float pixelsPerPoint) const {
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout_.get(), &ink, nullptr);
   const float margin = std::ceil(std::max(style_.outlineWidth, 0.0f)) + 1;
@@ -158,16 +203,53 @@ TextLayout::Raster TextLayout::rasterise(std::size_t bytes, float pixelsPerPoint
   const auto cairo = owned<cairo_destroy>(cairo_create(surface.get()));
   cairo_scale(cairo.get(), pixelsPerPoint, pixelsPerPoint);
   cairo_translate(cairo.get(), -left, -top);
-  traceGlyphs(cairo.get(), layout_.get(), static_cast<int>(std::min<std::size_t>(bytes, G_MAXINT)));
+  traceGlyphs(cairo.get(), layout_.get());
   paintPath(cairo.get(), style_);
   cairo_surface_finish(surface.get());
   image.unpremultiply();
 
-  const float above = std::round((size_.height - measure(layout_.get()).height) * shareAbove(style_.valign));
-  const float upper = size_.height - above - top;
+  const float upper = this->top() - top;
   const float width = static_cast<float>(image.width()) / pixelsPerPoint;
   const float height = static_cast<float>(image.height()) / pixelsPerPoint;
   return {std::move(image), Rect{left, upper - height, left + width, upper}};
+}
+
+// Each line reaches up to the one above and down to the one below; the first and the last reach to the edges of the
+// picture.
+std::vector<Rect> TextLayout::shownParts(std::size_t bytes, const Rect& place) const {
+  if (bytes >= std::strlen(pango_layout_get_text(layout_.get()))) return {place};
+  std::vector<Rect> parts;
+  std::vector<Cluster> clusters;
+  const float top = this->top();
+  const float outline = std::max(style_.outlineWidth, 0.0f);
+  const auto cursor = owned<pango_layout_iter_free>(pango_layout_get_iter(layout_.get()));
+  bool first = true;
+  for (bool more = true; more; first = false) {
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(cursor.get(), nullptr, &line);
+    const float high = first ? place.top : top - toPoints(line.y);
+    const float low =
+        pango_layout_iter_at_last_line(cursor.get()) ? place.bottom : top - toPoints(line.y + line.height);
+    const PangoLayoutLine* const current = pango_layout_iter_get_line_readonly(cursor.get());
+    clusters.clear();
+    for (; more && pango_layout_iter_get_line_readonly(cursor.get()) == current;
+         more = pango_layout_iter_next_cluster(cursor.get())) {
+      // A line may end where the cursor stands on no run.
+      if (pango_layout_iter_get_run_readonly(cursor.get()) == nullptr) continue;
+      PangoRectangle ink;
+      PangoRectangle logical;
+      pango_layout_iter_get_cluster_extents(cursor.get(), &ink, &logical);
+      Cluster& cluster = clusters.emplace_back();
+      cluster.logical = {toPoints(logical.x), toPoints(logical.x + logical.width)};
+      if (ink.width > 0) cluster.ink = {toPoints(ink.x) - outline, toPoints(ink.x + ink.width) + outline};
+      cluster.typed = static_cast<std::size_t>(pango_layout_iter_get_index(cursor.get())) < bytes;
+    }
+    for (const Span& span : typedSpans(clusters)) {
+      const Rect part = Rect{span.left, low, span.right, high}.intersection(place);
+      if (!part.isEmpty()) parts.push_back(part);
+    }
+  }
+  return parts;
 }
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/image.h"
@@ -48,10 +49,15 @@ class TextLayout {
   /// The box, with the text's own measure for each side that sets no limit.
   Size size() const { return size_; }
 
-  /// The letters of the first `bytes`, each where it stands in the whole text.
-  Raster rasterise(std::size_t bytes, float pixelsPerPoint) const;
+  Raster rasterise(float pixelsPerPoint) const;
+  /// The parts of a picture of the whole text lying at `place` that show the first `bytes` of it, each letter where it
+  /// stands in the whole, and none of the others: the lines typed, and on the line being typed the letters typed. A
+  /// text being typed is drawn from one picture, so no letter is turned into pixels twice.
+  std::vector<Rect> shownParts(std::size_t bytes, const Rect& place) const;
 
  private:
+  /// Where the layout's first line begins, in points from the bottom of size().
+  float top() const;
   void setFontSize(float size);
   bool fits(Size box) const;
   void shrinkToFit(Size box);

@@ -32,7 +32,7 @@ void Text::setString(std::string_view text) {
 
 void Text::reveal(std::size_t bytes) {
   if (bytes >= string_.size()) bytes = std::string::npos;
-  if (bytes != revealed_) density_.reset();
+  if (bytes != revealed_) shown_.reset();
   revealed_ = bytes;
 }
 
@@ -49,6 +49,7 @@ void Text::setContentSize(Size box) {
 void Text::layOutAnew() {
   layout_.reset();
   density_.reset();
+  shown_.reset();
   const bool followsText = !string_.empty() && (box_.width <= 0 || box_.height <= 0);
   Node::setContentSize(followsText ? layout().size() : box_);
 }
@@ -61,14 +62,20 @@ const TextLayout& Text::layout() {
 void Text::draw(Renderer& renderer, const DrawState& state) {
   if (getRevealed().empty()) return;
   if (const float density = densityFor(renderer.viewport()); density_ != density) rasterise(density);
-  renderer.draw(*texture_, place_, state.toWorld, {state.tint, state.opacity});
+  if (!shown_) shown_ = layout().shownParts(revealed_, place_);
+  for (const Rect& part : *shown_) {
+    const Rect fractions{(part.left - place_.left) / place_.width(), (part.bottom - place_.bottom) / place_.height(),
+                         (part.right - place_.left) / place_.width(), (part.top - place_.bottom) / place_.height()};
+    renderer.draw(*texture_, place_, state.toWorld, {state.tint, state.opacity}, fractions);
+  }
 }
 
 void Text::rasterise(float density) {
-  const TextLayout::Raster raster = layout().rasterise(revealed_, density);
+  const TextLayout::Raster raster = layout().rasterise(density);
   texture_ = make<Texture>(raster.image);
   place_ = raster.place;
   density_ = density;
+  shown_.reset();
 }
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
@@ -53,6 +54,8 @@ class Text : public Node {
   Rect place_;
   /// The pixels to a point at which the texture shows the text; nothing when it is out of date.
   std::optional<float> density_;
+  /// The parts of the texture that show the letters revealed; nothing when they are to be found again.
+  std::optional<std::vector<Rect>> shown_;
 };
 
 }  // namespace sb

@@ -86,6 +86,42 @@ TEST_F(TextTest, TypingOnlyAddsInk) {
   }
 }
 
+// Typing shows the parts of one picture of the whole text, so that no letter is turned into pixels again. The letters
+// typed stand where a text of only those would show them, but where the last leans over the next, as "T" over "y",
+// the part over the next is left out.
+TEST_F(TextTest, TypingShowsTheWholeTextUpToTheCursorFromOnePicture) {
+  const TextStyle style{.fontSize = 40, .color = {255, 0, 0}, .outline = {0, 0, 255}, .outlineWidth = 3};
+  const std::string words = "Typing\nyields joy!";
+  const std::vector<std::size_t> cursors{1, 9, 14};
+  std::vector<PixelRect> inks;
+  for (const std::size_t typed : cursors) inks.push_back(inkOf(make<Text>(words.substr(0, typed), style, kBox)));
+
+  const auto text = make<Text>(words, style, kBox);
+  const Image whole = print(text);
+  const std::size_t bytes = Texture::totalBytes();
+  for (std::size_t cursor = 0; cursor < cursors.size(); ++cursor) {
+    SCOPED_TRACE(cursors[cursor]);
+    text->reveal(cursors[cursor]);
+    const Image now = print(text);
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+    const PixelRect ink = now.visibleBounds();
+    const PixelRect& expected = inks[cursor];
+    EXPECT_NEAR(ink.x, expected.x, kOverhang);
+    EXPECT_NEAR(ink.y, expected.y, kOverhang);
+    EXPECT_LE(ink.x + ink.width, expected.x + expected.width);
+    EXPECT_GT(ink.x + ink.width, expected.x + expected.width - kBox.height / 8);
+    EXPECT_NEAR(ink.y + ink.height, expected.y + expected.height, kOverhang);
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (now.alpha(x, y) == 0) continue;
+        for (int channel = 0; channel < Image::kBytesPerPixel; ++channel) {
+          ASSERT_NEAR(now.pixel(x, y)[channel], whole.pixel(x, y)[channel], 2) << "at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextTest, ArabicIsJoinedAndTypedFromTheRight) {
   const auto text = make<Text>("سلسلسل", TextStyle{.fontSize = 30}, kBox);
   const Image page = print(text);
