@@ -33,7 +33,8 @@ struct TextStyle {
 /// characters that they share differently.
 void setTextLanguage(const std::string& tag);
 
-/// A plain text, shaped and broken into lines. It can be turned into pixels whole or up to any letter.
+/// A plain text, shaped and broken into lines. It is turned into pixels whole, and tells which parts of that picture
+/// show it up to any letter.
 class TextLayout {
  public:
   struct Raster {
@@ -49,6 +50,7 @@ class TextLayout {
   /// The box, with the text's own measure for each side that sets no limit.
   Size size() const { return size_; }
 
+  /// All the letters, each where it stands.
   Raster rasterise(float pixelsPerPoint) const;
   /// The parts of a picture of the whole text lying at `place` that show the first `bytes` of it, each letter where it
   /// stands in the whole, and none of the others: the lines typed, and on the line being typed the letters typed. A

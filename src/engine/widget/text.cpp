@@ -16,6 +16,12 @@ float densityFor(const Viewport& viewport) {
   return std::clamp(std::round(2 * kOversampling * viewport.pixelsPerPoint()) / 2, 1.0f, kFinest);
 }
 
+// `part` of `whole` in fractions of it, as the Renderer takes parts of a picture.
+Rect fractionsOf(const Rect& part, const Rect& whole) {
+  return {(part.left - whole.left) / whole.width(), (part.bottom - whole.bottom) / whole.height(),
+          (part.right - whole.left) / whole.width(), (part.top - whole.bottom) / whole.height()};
+}
+
 }  // namespace
 
 Text::Text(std::string_view text, const TextStyle& style, Size box) : string_(text), style_(style), box_(box) {
@@ -64,9 +70,7 @@ void Text::draw(Renderer& renderer, const DrawState& state) {
   if (const float density = densityFor(renderer.viewport()); density_ != density) rasterise(density);
   if (!shown_) shown_ = layout().shownParts(revealed_, place_);
   for (const Rect& part : *shown_) {
-    const Rect fractions{(part.left - place_.left) / place_.width(), (part.bottom - place_.bottom) / place_.height(),
-                         (part.right - place_.left) / place_.width(), (part.top - place_.bottom) / place_.height()};
-    renderer.draw(*texture_, place_, state.toWorld, {state.tint, state.opacity}, fractions);
+    renderer.draw(*texture_, place_, state.toWorld, {state.tint, state.opacity}, fractionsOf(part, place_));
   }
 }
 
