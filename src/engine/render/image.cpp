@@ -32,7 +32,10 @@ std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
 
 std::optional<Image> Image::load(std::string_view path) {
   const std::optional<ImageFile> file = ImageFile::read(path);
-  return file ? file->decode() : std::nullopt;
+  if (!file) return std::nullopt;
+  std::optional<Image> image = file->decode();
+  if (!image) recordMissing(path);
+  return image;
 }
 
 std::optional<PixelSize> Image::readSize(std::string_view bytes, int maxSide) {
@@ -96,9 +99,7 @@ std::optional<ImageFile> ImageFile::read(std::string_view path) {
 }
 
 std::optional<Image> ImageFile::decode() const {
-  std::optional<Image> image = Image::decode(bytes_);
-  if (!image) recordMissing(path_);
-  return image;
+  return Image::decode(bytes_);
 }
 
 }  // namespace sb

@@ -90,10 +90,11 @@ class ImageFile {
   /// its header does not decode.
   static std::optional<ImageFile> read(std::string_view path);
 
+  const std::string& path() const { return path_; }
   PixelSize size() const { return size_; }
   /// What the file takes in memory.
   std::size_t byteCount() const { return bytes_.size(); }
-  /// Nothing, and recorded as missing, if the pixels are damaged.
+  /// Nothing if the pixels are damaged. Any thread may decode, so the caller records the damage.
   std::optional<Image> decode() const;
 
  private:

@@ -71,13 +71,14 @@ void Renderer::finish() {
 }
 
 void Renderer::draw(Texture& texture, const Rect& place, const Affine& toWindow, const Paint& paint, const Rect& part) {
+  if (&texture == surface_.target) return;
   const PackedPixel tint = pack(paint);
-  if (tint == 0 || &texture == surface_.target) return;
   const Affine fractionsToWindow =
       toWindow * Affine{{place.width(), 0}, {0, place.height()}, {place.left, place.bottom}};
-  // Culled first by the whole picture, so that one off the surface is not decoded.
+  // Culled first by the whole picture, so that one off the surface is not decoded. A picture that is clear or off
+  // the surface now is likely to fade or move in, so it is decoded ahead.
   const Rect seen = kWholePicture.intersection(part);
-  if (!isSeen(seen, fractionsToWindow)) return;
+  if (tint == 0 || !isSeen(seen, fractionsToWindow)) return texture.decodeSoon();
   const Drawing drawing{Ref<Texture>(&texture), fractionsToWindow, seen, tint, paint.smooth, surface_.clip};
   if (surface_.target) return emit(drawing);
   waiting_.push_back(drawing);
@@ -159,10 +160,7 @@ bool Renderer::coversWindow(const Drawing& drawing) const {
 void Renderer::handOver() {
   // Once a frame, or the still runs would lose sight of their pictures.
   if (waiting_.empty()) return;
-  decodeWaiting();
-  const auto covers = [this](const Drawing& drawing) { return coversWindow(drawing); };
-  const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
-  const std::size_t hidden = lastCover == waiting_.rend() ? 0 : std::prev(lastCover.base()) - waiting_.begin();
+  const std::size_t hidden = decodeWaiting();
   const std::span<const Drawing> frame(waiting_);
   const std::span<const StillRuns::Plan> stills = planStillRuns(frame, hidden);
   // A run that reaches past the cover stands for it, and for all that it hides.
@@ -195,12 +193,13 @@ std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing
   stillDrawings_.clear();
   for (const Drawing& drawing : frame) {
     Texture& texture = *drawing.texture;
-    const Rect shown = keptPart(texture).intersection(drawing.part);
-    const bool seen = stillDrawings_.size() >= hidden && !shown.isEmpty();
+    // Only a picture under the cover may still wait for its pixels, and it is neither seen nor a cover that counts.
+    const bool known = texture.isDecoded();
+    const Rect shown = known && stillDrawings_.size() >= hidden ? keptPart(texture).intersection(drawing.part) : Rect{};
     stillDrawings_.push_back(
         {{texture.version(), drawing.fractionsToWindow, drawing.part, drawing.tint, drawing.smooth, drawing.clip},
-         seen ? drawing.fractionsToWindow.apply(shown).intersection(drawing.clip) : Rect{},
-         coversWindow(drawing)});
+         shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip),
+         known && coversWindow(drawing)});
   }
   const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
   // Of a run that reaches past the cover, what the cover hides would only be drawn over, and it may never be drawn.
@@ -247,15 +246,26 @@ void Renderer::emitStillRun(const StillRuns::Plan& plan) {
 }
 
 // The first frame of a screen may show many pictures that have never been seen, whose files take longest. Each is
-// handed to the driver as soon as it is ready, so that the pixels of only a few wait in memory at once.
-void Renderer::decodeWaiting() {
+// handed to the driver as soon as it is ready, so that the pixels of only a few wait in memory at once. What the last
+// cover hides waits, decoded ahead, for when the cover goes.
+std::size_t Renderer::decodeWaiting() {
+  const auto covers = [this](const Drawing& drawing) { return coversWindow(drawing); };
+  // Down to the first cover whose pixels are known: a picture not yet decoded may itself turn out to be a cover.
   undecoded_.clear();
-  for (const Drawing& drawing : waiting_) {
-    if (!drawing.texture->isDecoded()) undecoded_.push_back(drawing.texture.get());
+  for (auto drawing = waiting_.rbegin(); drawing != waiting_.rend(); ++drawing) {
+    if (!drawing->texture->isDecoded()) {
+      undecoded_.push_back(drawing->texture.get());
+    } else if (covers(*drawing)) {
+      break;
+    }
   }
   std::ranges::sort(undecoded_);
   undecoded_.erase(std::ranges::unique(undecoded_).begin(), undecoded_.end());
   Texture::decodeTogether(undecoded_, [](Texture& texture) { texture.bind(); });
+  const auto lastCover = std::ranges::find_if(waiting_.rbegin(), waiting_.rend(), covers);
+  const std::size_t hidden = lastCover == waiting_.rend() ? 0 : std::prev(lastCover.base()) - waiting_.begin();
+  for (std::size_t at = 0; at < hidden; ++at) waiting_[at].texture->decodeSoon();
+  return hidden;
 }
 
 bool Renderer::isSeen(const Rect& part, const Affine& fractionsToWindow) const {

@@ -122,7 +122,8 @@ class Renderer {
   void drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture, bool covering);
   /// Gives the picture of a still run to the batch.
   void emitStillRun(const StillRuns::Plan& plan);
-  void decodeWaiting();
+  /// Gives how many of the drawings waiting the last cover hides.
+  std::size_t decodeWaiting();
 
   QuadBatch batch_;
   Surface surface_;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/missing.h"
+
 namespace sb {
 namespace {
 
@@ -21,7 +23,7 @@ std::size_t areaOf(const PixelRect& block) {
   return static_cast<std::size_t>(block.width) * block.height;
 }
 
-std::size_t bytesOf(const std::optional<ImageFile>& file) {
+std::size_t bytesOf(const std::shared_ptr<const ImageFile>& file) {
   return file ? file->byteCount() : 0;
 }
 
@@ -81,12 +83,14 @@ Texture::Texture(const Image& image) {
 }
 
 Texture::Texture(ImageFile file)
-    : size_{static_cast<float>(file.size().width), static_cast<float>(file.size().height)}, unread_(std::move(file)) {
+    : size_{static_cast<float>(file.size().width), static_cast<float>(file.size().height)},
+      unread_(std::make_shared<const ImageFile>(std::move(file))) {
   liveBytes += bytesOf(unread_);
 }
 
 Texture::Texture(int width, int height) {
   setKept({0, 0, std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide)});
+  pending_.resize(areaOf(kept_));
   size_ = {static_cast<float>(kept_.width), static_cast<float>(kept_.height)};
 }
 
@@ -139,20 +143,45 @@ void Texture::decodeTogether(std::span<Texture* const> textures, const std::func
 }
 
 void Texture::update(const Image& image) {
-  version_ = nextVersion();
   dropFile();
+  // A picture that changes often reuses its buffer.
+  adopt(prepare(image, std::move(pending_)));
+}
+
+// Touches nothing of the texture's, so that it can be done on the thread that works ahead.
+Texture::Pixels Texture::prepare(const Image& image, std::vector<PackedPixel> buffer) {
+  Pixels pixels{.size = {static_cast<float>(image.width()), static_cast<float>(image.height())},
+                .kept = blockToKeep(image),
+                .premultiplied = std::move(buffer)};
+  const PixelRect& kept = pixels.kept;
+  pixels.premultiplied.resize(areaOf(kept));
+  PackedPixel shared = ~PackedPixel{};
+  for (int row = 0; row < kept.height; ++row) {
+    shared &=
+        premultiplyRow(image.pixel(kept.x, kept.y + row).data(), &pixels.premultiplied[row * kept.width], kept.width);
+  }
+  pixels.opaque = alphaOf(shared) == 255;
+  const std::vector<PackedPixel>& all = pixels.premultiplied;
+  if (!all.empty() && std::ranges::all_of(all, [&](PackedPixel pixel) { return pixel == all[0]; })) {
+    pixels.flatColor = exchangeRedAndBlue(all[0]);
+  }
+  return pixels;
+}
+
+std::optional<Texture::Pixels> Texture::decodeFile(const ImageFile& file) {
+  const std::optional<Image> image = file.decode();
+  return image ? std::optional(prepare(*image, {})) : std::nullopt;
+}
+
+void Texture::adopt(Pixels pixels) {
+  version_ = nextVersion();
   damaged_ = false;
   halfCopy_ = nullptr;
-  size_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
-  setKept(blockToKeep(image));
-  PackedPixel shared = ~PackedPixel{};
-  for (int row = 0; row < kept_.height; ++row) {
-    shared &= premultiplyRow(image.pixel(kept_.x, kept_.y + row).data(), &pending_[row * kept_.width], kept_.width);
-  }
-  opaque_ = alphaOf(shared) == 255;
-  const bool flat =
-      !pending_.empty() && std::ranges::all_of(pending_, [&](PackedPixel pixel) { return pixel == pending_[0]; });
-  flatColor_ = flat ? std::optional(exchangeRedAndBlue(pending_[0])) : std::nullopt;
+  size_ = pixels.size;
+  setKept(pixels.kept);
+  pending_ = std::move(pixels.premultiplied);
+  opaque_ = pixels.opaque;
+  flatColor_ = pixels.flatColor;
   cells_.clear();
   if (cellCount_ > 0) measureCells();
 }
@@ -221,11 +250,19 @@ std::optional<PackedPixel> Texture::flatColor() {
 // A file whose pixels are damaged leaves the texture as it was made: empty, of the size in the header.
 bool Texture::decode() {
   if (!unread_) return !damaged_;
-  const std::optional<Image> image = unread_->decode();
+  std::optional<Pixels> pixels = ahead_ ? ahead_->take() : decodeFile(*unread_);
+  ahead_.reset();
+  // Here rather than where it was decoded, so that a damaged file is recorded when the game first needs it.
+  if (!pixels) recordMissing(unread_->path());
   dropFile();
-  if (image) update(*image);
-  damaged_ = !image;
-  return image.has_value();
+  if (pixels) adopt(std::move(*pixels));
+  damaged_ = !pixels;
+  return pixels.has_value();
+}
+
+void Texture::decodeSoon() {
+  if (!unread_ || ahead_) return;
+  ahead_.emplace([file = unread_] { return decodeFile(*file); });
 }
 
 void Texture::dropFile() {
@@ -237,7 +274,6 @@ void Texture::setKept(const PixelRect& kept) {
   liveBytes += areaOf(kept) * Image::kBytesPerPixel;
   liveBytes -= areaOf(kept_) * Image::kBytesPerPixel;
   kept_ = kept;
-  pending_.resize(areaOf(kept));
 }
 
 unsigned Texture::bind() {

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/core/ahead.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
@@ -43,6 +45,9 @@ class Texture : public Object {
   /// damaged, which leaves the texture empty.
   bool decode();
   bool isDecoded() const { return !unread_; }
+  /// For a picture likely to be drawn soon: starts decoding its file on the thread that works ahead, if it waits for
+  /// one. The texture itself changes only when its pixels are first needed, as ever.
+  void decodeSoon();
   /// The block of the picture that is kept.
   const PixelRect& kept();
   /// A block of the picture in fractions of it from its bottom-left corner, as the Renderer takes parts.
@@ -67,7 +72,19 @@ class Texture : public Object {
   std::uint64_t version() const { return version_; }
 
  private:
+  /// What a picture becomes for the driver, worked out on any thread.
+  struct Pixels {
+    Size size;
+    PixelRect kept;
+    std::vector<PackedPixel> premultiplied;
+    bool opaque = false;
+    std::optional<PackedPixel> flatColor;
+  };
+
   static std::uint64_t nextVersion();
+  static Pixels prepare(const Image& image, std::vector<PackedPixel> buffer);
+  static std::optional<Pixels> decodeFile(const ImageFile& file);
+  void adopt(Pixels pixels);
   void dropFile();
   void setKept(const PixelRect& kept);
   void upload();
@@ -82,7 +99,8 @@ class Texture : public Object {
   unsigned name_ = 0;
   PixelRect uploaded_;
   Ref<Texture> halfCopy_;
-  std::optional<ImageFile> unread_;
+  std::shared_ptr<const ImageFile> unread_;
+  std::optional<Ahead<std::optional<Pixels>>> ahead_;
   bool damaged_ = false;
   std::uint64_t version_ = nextVersion();
   int cellCount_ = 0;

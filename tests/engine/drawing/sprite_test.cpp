@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/widget/panel.h"
 #include "support/temporary_folder.h"
+#include "support/work_ahead.h"
 
 namespace sb {
 namespace {
@@ -374,7 +375,8 @@ TEST_F(PictureTest, AMissingOrDamagedPictureIsRecordedWhenSetAndDrawsNothing) {
   }
 }
 
-// The header of this file is whole, so the damage to its pixels shows only when they are decoded.
+// The header of this file is whole, so the damage to its pixels shows only when they are decoded. Off the window, the
+// picture is decoded ahead, but the texture takes the outcome only when the picture is first seen.
 TEST_F(PictureTest, APictureIsDecodedWhenFirstSeen) {
   save("good.png", filled(20, 30, kRed));
   Files::write(folder_ / "cut.png", Files::getInstance().read("good.png")->substr(0, 60));
@@ -382,11 +384,40 @@ TEST_F(PictureTest, APictureIsDecodedWhenFirstSeen) {
   EXPECT_EQ(sprite->getContentSize(), (Size{20, 30}));
   sprite->setPosition({-11, 50});
   draw();
+  waitForWorkAhead();
   EXPECT_THAT(takeMissing(), testing::IsEmpty());
 
   sprite->setPosition({10, 15});
   EXPECT_EQ(colorAt(frame(), 5, 5), kBackground);
   EXPECT_THAT(takeMissing(), testing::ElementsAre("cut.png"));
+}
+
+// Each is likely to be seen soon, and the frame that first shows it should not wait for its file.
+TEST_F(PictureTest, WhatIsClearOffTheWindowOrCoveredIsDecodedAheadAndLeftAsItWasUntilSeen) {
+  const std::array<Rgba, 3> colors = {kRed, kGreen, kBlue};
+  std::vector<Sprite*> sprites;
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    const std::string name = fmt::format("{}.png", index);
+    save(name.c_str(), filled(20, 20, colors[index]));
+    sprites.push_back(root_->addChild(make<Sprite>(name)));
+    sprites.back()->setPosition({20.0f + 30 * index, 50});
+  }
+  sprites[0]->setOpacity(0);
+  sprites[1]->setPosition({-20, 50});
+  Sprite* cover = add(root_, filled(kSide, kSide, kBackground), {0, 0}, 1);
+  const std::size_t bytes = Texture::totalBytes();
+  draw();
+  waitForWorkAhead();
+  for (Sprite* sprite : sprites) EXPECT_FALSE(sprite->getTexture()->isDecoded());
+  EXPECT_EQ(Texture::totalBytes(), bytes);
+
+  sprites[0]->setOpacity(kOpaque);
+  sprites[1]->setPosition({50, 50});
+  cover->setVisible(false);
+  const Image shot = frame();
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    EXPECT_EQ(colorAt(shot, 20 + 30 * static_cast<int>(index), 50), colors[index]) << index;
+  }
 }
 
 TEST_F(PictureTest, PicturesFirstSeenInOneFrameAreDecodedSideBySide) {
