@@ -190,18 +190,25 @@ std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing
     stillRuns_.forget();
     stillViewport_ = viewport;
   }
+  const PixelRect& pixels = viewport.pixels();
+  const Vec2 pixelsPerPoint =
+      Vec2(pixels.width, pixels.height) / Vec2(viewport.points().width, viewport.points().height);
   stillDrawings_.clear();
   for (const Drawing& drawing : frame) {
     Texture& texture = *drawing.texture;
     // Only a picture under the cover may still wait for its pixels, and it is neither seen nor a cover that counts.
     const bool known = texture.isDecoded();
     const Rect shown = known && stillDrawings_.size() >= hidden ? keptPart(texture).intersection(drawing.part) : Rect{};
+    const Rect bounds = shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip);
     stillDrawings_.push_back(
         {{texture.version(), drawing.fractionsToWindow, drawing.part, drawing.tint, drawing.smooth, drawing.clip},
-         shown.isEmpty() ? Rect{} : drawing.fractionsToWindow.apply(shown).intersection(drawing.clip),
+         bounds.isEmpty() ? Rect{}
+                          : Rect{bounds.left * pixelsPerPoint.x, bounds.bottom * pixelsPerPoint.y,
+                                 bounds.right * pixelsPerPoint.x, bounds.top * pixelsPerPoint.y},
          known && coversWindow(drawing)});
   }
-  const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, Rect::of(viewport.points()));
+  const Rect window{0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+  const std::span<const StillRuns::Plan> plans = stillRuns_.plan(stillDrawings_, window);
   // Of a run that reaches past the cover, what the cover hides would only be drawn over, and it may never be drawn.
   for (const StillRuns::Plan& plan : plans) {
     if (!plan.isNew) continue;
@@ -231,18 +238,16 @@ void Renderer::drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture,
   });
 }
 
+// The blocks are of whole pixels, so that each pixel is copied from its own texel.
 void Renderer::emitStillRun(const StillRuns::Plan& plan) {
   Ref<Texture>& picture = stillPictures_[plan.picture];
   const Size points = surface_.viewport.points();
-  const Vec2 pixelsPerPoint(static_cast<float>(picture->kept().width) / points.width,
-                            static_cast<float>(picture->kept().height) / points.height);
-  // Out to whole pixels, so that each is copied from its own texel.
-  const Rect& bounds = plan.bounds;
-  const Vec2 low = glm::floor(Vec2(bounds.left, bounds.bottom) * pixelsPerPoint) / pixelsPerPoint;
-  const Vec2 high = glm::ceil(Vec2(bounds.right, bounds.top) * pixelsPerPoint) / pixelsPerPoint;
-  const Rect part{low.x / points.width, low.y / points.height, high.x / points.width, high.y / points.height};
+  const Vec2 pixels(picture->kept().width, picture->kept().height);
   const Affine fractionsToWindow{{points.width, 0}, {0, points.height}, {0, 0}};
-  emit({picture, fractionsToWindow, part.intersection(kWholePicture), pack({}), false, Rect::of(points)});
+  for (const Rect& block : plan.blocks) {
+    const Rect part{block.left / pixels.x, block.bottom / pixels.y, block.right / pixels.x, block.top / pixels.y};
+    emit({picture, fractionsToWindow, part.intersection(kWholePicture), pack({}), false, Rect::of(points)});
+  }
 }
 
 // The first frame of a screen may show many pictures that have never been seen, whose files take longest. Each is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace sb {
 namespace {
@@ -13,6 +14,9 @@ constexpr int kSightings = 10;
 // by the driver's fastest route.
 constexpr float kTranslucentCost = 1;
 constexpr float kOpaqueCost = 0.4f;
+// In window pixels: the side of the squares of which a run's blocks are made. Smaller ones fit the run more closely,
+// in more quads.
+constexpr int kSquare = 32;
 // In window-areas: a run that would save less than this is drawn picture by picture.
 constexpr float kLeastSaving = 0.25f;
 
@@ -30,18 +34,6 @@ float areaOf(const Rect& box) {
   return box.isEmpty() ? 0 : box.width() * box.height();
 }
 
-Rect boundsOf(std::span<const StillRuns::Drawing> run) {
-  Rect bounds;
-  for (const StillRuns::Drawing& drawing : run) {
-    const Rect& box = drawing.bounds;
-    if (box.isEmpty()) continue;
-    bounds = bounds.isEmpty() ? box
-                              : Rect{std::min(bounds.left, box.left), std::min(bounds.bottom, box.bottom),
-                                     std::max(bounds.right, box.right), std::max(bounds.top, box.top)};
-  }
-  return bounds;
-}
-
 // A picture opaque over the whole window leaves the run's picture opaque, whatever lies below it in the run.
 bool isOpaque(std::span<const StillRuns::Drawing> run) {
   return std::ranges::any_of(run, &StillRuns::Drawing::hides);
@@ -49,6 +41,10 @@ bool isOpaque(std::span<const StillRuns::Drawing> run) {
 
 float costOf(const StillRuns::Drawing& drawing, const Rect& window) {
   return (drawing.hides ? kOpaqueCost : kTranslucentCost) * areaOf(drawing.bounds.intersection(window));
+}
+
+int squaresIn(float pixels) {
+  return static_cast<int>(std::ceil(pixels / kSquare));
 }
 
 }  // namespace
@@ -64,7 +60,16 @@ std::span<const StillRuns::Plan> StillRuns::plan(std::span<const Drawing> frame,
   passedOver_ = sharesNothing && !passedOver_ && !last_.empty();
   if (!passedOver_) remember(frame);
   std::ranges::sort(plans_, {}, &Plan::first);
-  for (Plan& plan : plans_) plan.bounds = boundsOf(frame.subspan(plan.first, plan.count)).intersection(window);
+  // All found before any is pointed to, as the list may move while it grows.
+  blocks_.clear();
+  std::array<std::size_t, kMostRuns + 1> ends{};
+  for (std::size_t at = 0; at < plans_.size(); ++at) {
+    findBlocks(frame.subspan(plans_[at].first, plans_[at].count), window);
+    ends[at + 1] = blocks_.size();
+  }
+  for (std::size_t at = 0; at < plans_.size(); ++at) {
+    plans_[at].blocks = std::span(blocks_).subspan(ends[at], ends[at + 1] - ends[at]);
+  }
   return plans_;
 }
 
@@ -78,6 +83,7 @@ void StillRuns::makeRoom(std::size_t pictures) {
   lastHashes_.reserve(room);
   candidates_.reserve(room);
   plans_.reserve(kMostRuns);
+  blocks_.reserve(room);
 }
 
 void StillRuns::forget() {
@@ -153,9 +159,55 @@ void StillRuns::takeNew(std::span<const Drawing> frame, const Rect& window) {
 void StillRuns::consider(std::span<const Drawing> run, std::size_t first, const Rect& window) {
   float drawn = 0;
   for (const Drawing& drawing : run) drawn += costOf(drawing, window);
-  const float picture = (isOpaque(run) ? kOpaqueCost : kTranslucentCost) * areaOf(boundsOf(run).intersection(window));
+  const std::size_t blocks = blocks_.size();
+  const float picture = (isOpaque(run) ? kOpaqueCost : kTranslucentCost) * findBlocks(run, window);
+  blocks_.resize(blocks);
   const float saving = drawn - picture;
   if (saving >= kLeastSaving * areaOf(window)) candidates_.push_back({first, run.size(), saving});
+}
+
+// Each row of squares is cut into its spans of squares touched, and a span goes on up while the rows above have the
+// same span.
+float StillRuns::findBlocks(std::span<const Drawing> run, const Rect& window) {
+  const int columns = squaresIn(window.width());
+  const int rows = squaresIn(window.height());
+  touched_.assign(static_cast<std::size_t>(columns) * rows, false);
+  for (const Drawing& drawing : run) {
+    const Rect box = drawing.bounds.intersection(window);
+    if (box.isEmpty()) continue;
+    for (int row = static_cast<int>(box.bottom) / kSquare; row < squaresIn(box.top); ++row) {
+      for (int column = static_cast<int>(box.left) / kSquare; column < squaresIn(box.right); ++column) {
+        touched_[row * columns + column] = true;
+      }
+    }
+  }
+  float area = 0;
+  open_.clear();
+  for (int row = 0; row < rows; ++row) {
+    const float bottom = static_cast<float>(row * kSquare);
+    const float top = std::min(bottom + kSquare, window.top);
+    // The blocks that reach this row, and the spans, are both in order from the left.
+    auto below = open_.begin();
+    reaching_.clear();
+    for (int column = 0; column < columns; ++column) {
+      if (!touched_[row * columns + column]) continue;
+      const int start = column;
+      while (column + 1 < columns && touched_[row * columns + column + 1]) ++column;
+      const Rect span{static_cast<float>(start * kSquare), bottom,
+                      std::min(static_cast<float>((column + 1) * kSquare), window.right), top};
+      area += areaOf(span);
+      while (below != open_.end() && blocks_[*below].left < span.left) ++below;
+      if (below != open_.end() && blocks_[*below].left == span.left && blocks_[*below].right == span.right) {
+        blocks_[*below].top = top;
+        reaching_.push_back(*below);
+      } else {
+        reaching_.push_back(blocks_.size());
+        blocks_.push_back(span);
+      }
+    }
+    std::swap(open_, reaching_);
+  }
+  return area;
 }
 
 std::size_t StillRuns::placeInLast(const DrawingKey& key, std::size_t from) const {

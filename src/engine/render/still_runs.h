@@ -35,7 +35,7 @@ class StillRuns {
 
   struct Drawing {
     DrawingKey key;
-    /// The window points that it may touch.
+    /// The window pixels that it may touch, from the bottom-left corner.
     Rect bounds;
     /// Opaque over the whole window, so that it hides what lies below.
     bool hides = false;
@@ -49,11 +49,13 @@ class StillRuns {
     bool isNew = false;
     /// Whether its picture is opaque over the whole window.
     bool hides = false;
-    /// The window points that the run may touch.
-    Rect bounds;
+    /// Blocks of whole window pixels, none overlapping another, that hold all that the run may touch: only they are
+    /// drawn of its picture, which is clear elsewhere.
+    std::span<const Rect> blocks;
   };
 
-  /// The runs of `frame` to draw as pictures, in order; `window` is in points.
+  /// The runs of `frame` to draw as pictures, in order; `window` is in pixels, with its bottom-left corner at 0, as
+  /// are the drawings' bounds. The plans last until the next call.
   std::span<const Plan> plan(std::span<const Drawing> frame, const Rect& window);
   /// When the pictures are lost.
   void forget();
@@ -75,6 +77,8 @@ class StillRuns {
   std::size_t placeInLast(const DrawingKey& key, std::size_t from) const;
   /// Whether any of these pictures is in a run planned already.
   bool isTaken(std::size_t first, std::size_t count) const;
+  /// Finds the blocks of `run` and adds them to `blocks_`, giving their area.
+  float findBlocks(std::span<const Drawing> run, const Rect& window);
   void remember(std::span<const Drawing> frame);
 
   /// The pictures of the last frame, how many frames before it each had been seen, and how many each had been
@@ -91,6 +95,12 @@ class StillRuns {
   /// The run drawn as each picture.
   std::array<std::vector<DrawingKey>, kMostRuns> runs_;
   std::vector<Plan> plans_;
+  std::vector<Rect> blocks_;
+  /// Which squares of the window the run being measured touches, row by row from the bottom.
+  std::vector<bool> touched_;
+  /// The blocks that reach the top of the row of squares below, and of this row.
+  std::vector<std::size_t> open_;
+  std::vector<std::size_t> reaching_;
   struct Candidate {
     std::size_t first;
     std::size_t count;
