@@ -251,7 +251,6 @@ std::optional<PackedPixel> Texture::flatColor() {
 bool Texture::decode() {
   if (!unread_) return !damaged_;
   std::optional<Pixels> pixels = ahead_ ? ahead_->take() : decodeFile(*unread_);
-  ahead_.reset();
   // Here rather than where it was decoded, so that a damaged file is recorded when the game first needs it.
   if (!pixels) recordMissing(unread_->path());
   dropFile();
@@ -265,9 +264,11 @@ void Texture::decodeSoon() {
   ahead_.emplace([file = unread_] { return decodeFile(*file); });
 }
 
+// Pixels decoded ahead from a file that is dropped unread are dropped with it.
 void Texture::dropFile() {
   liveBytes -= bytesOf(unread_);
   unread_.reset();
+  ahead_.reset();
 }
 
 void Texture::setKept(const PixelRect& kept) {
