@@ -392,8 +392,9 @@ TEST_F(PictureTest, APictureIsDecodedWhenFirstSeen) {
   EXPECT_THAT(takeMissing(), testing::ElementsAre("cut.png"));
 }
 
-// Each is likely to be seen soon, and the frame that first shows it should not wait for its file.
-TEST_F(PictureTest, WhatIsClearOffTheWindowOrCoveredIsDecodedAheadAndLeftAsItWasUntilSeen) {
+// Each is likely to be seen soon, so its file is decoded ahead; but the texture takes the pixels, and counts their
+// bytes, only in the frame that first shows it, so what a frame does to textures does not hang on the thread ahead.
+TEST_F(PictureTest, WhatIsClearOffTheWindowOrCoveredIsLeftAsItWasUntilSeen) {
   const std::array<Rgba, 3> colors = {kRed, kGreen, kBlue};
   std::vector<Sprite*> sprites;
   for (std::size_t index = 0; index < colors.size(); ++index) {
