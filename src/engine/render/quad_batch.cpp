@@ -117,7 +117,7 @@ QuadBatch::QuadBatch()
   quads_.clear();
 }
 
-void QuadBatch::add(Texture& texture, const Quad& quad) {
+void QuadBatch::add(Texture& texture, const Quad& quad, bool texelPerPixel) {
   if (texture_.get() != &texture || quads_.size() == kMaxQuads) {
     flush();
     texture_ = Ref<Texture>(&texture);
@@ -126,12 +126,16 @@ void QuadBatch::add(Texture& texture, const Quad& quad) {
   if (quads_.empty()) firstTint_ = tint;
   sharedTint_ &= tint;
   oneTint_ = oneTint_ && tint == firstTint_;
+  texelPerPixel_ = texelPerPixel_ && texelPerPixel;
   quads_.push_back(quad);
 }
 
 void QuadBatch::flush() {
   if (quads_.empty()) return;
   texture_->bind();
+  // The software driver blends four texels for each pixel in a good part of a frame's time, for nothing when a
+  // picture is drawn texel for pixel.
+  texture_->sampleNearest(texelPerPixel_);
   useProgram();
   if (!texture_->isOpaque() || alphaOf(sharedTint_) < 255) {
     glEnable(GL_BLEND);
@@ -145,6 +149,7 @@ void QuadBatch::flush() {
   texture_ = nullptr;
   sharedTint_ = kNoTint;
   oneTint_ = true;
+  texelPerPixel_ = true;
 }
 
 void QuadBatch::useProgram() const {

@@ -27,7 +27,8 @@ class QuadBatch {
   /// Needs a current context.
   QuadBatch();
 
-  void add(Texture& texture, const Quad& quad);
+  /// `texelPerPixel` when each texel of the quad lands on exactly one pixel.
+  void add(Texture& texture, const Quad& quad, bool texelPerPixel);
   void flush();
 
   /// Since the batch was made.
@@ -53,6 +54,8 @@ class QuadBatch {
   PackedPixel firstTint_ = kNoTint;
   /// Whether all the quads have the first one's tint.
   bool oneTint_ = true;
+  /// Whether every quad puts each texel on one pixel, where the nearest texel is all that sampling needs.
+  bool texelPerPixel_ = true;
   std::uint64_t drawCalls_ = 0;
 };
 

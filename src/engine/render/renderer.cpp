@@ -138,7 +138,27 @@ void Renderer::emitQuad(Texture& texture, const Rect& shown, const Rect& kept, c
     const Vec2 texel((corner.x - kept.left) / kept.width(), (kept.top - corner.y) / kept.height());
     return QuadBatch::Vertex{(toWindow.apply(corner) / center - 1.0f) * up, texel, tint};
   });
-  batch_.add(texture, quad);
+  batch_.add(texture, quad, isTexelPerPixel(texture, kept, toWindow));
+}
+
+bool Renderer::isTexelPerPixel(Texture& texture, const Rect& kept, const Affine& toWindow) const {
+  // No texel centre may be further than this from a pixel centre: then blending the four nearest texels gives the
+  // nearest one's colour, to the last level.
+  constexpr float kSlack = 1.0f / 256;
+  if (toWindow.xAxis.y != 0 || toWindow.yAxis.x != 0) return false;
+  const PixelRect& pixels = surface_.viewport.pixels();
+  const Size points = surface_.viewport.points();
+  const Vec2 pixelsPerPoint(static_cast<float>(pixels.width) / points.width,
+                            static_cast<float>(pixels.height) / points.height);
+  const PixelRect& texels = texture.kept();
+  // The kept part's edges in pixels, each of which must fall on a pixel's edge.
+  const auto isTexelPerPixelAlong = [&](float from, float to, int count) {
+    const auto isWhole = [&](float pixel) { return std::abs(pixel - std::round(pixel)) <= kSlack; };
+    return isWhole(from) && isWhole(to) && std::round(std::abs(to - from)) == static_cast<float>(count);
+  };
+  const Vec2 low = toWindow.apply(Vec2(kept.left, kept.bottom)) * pixelsPerPoint;
+  const Vec2 high = toWindow.apply(Vec2(kept.right, kept.top)) * pixelsPerPoint;
+  return isTexelPerPixelAlong(low.x, high.x, texels.width) && isTexelPerPixelAlong(low.y, high.y, texels.height);
 }
 
 bool Renderer::isHalved(const Drawing& drawing) const {

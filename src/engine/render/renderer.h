@@ -109,6 +109,8 @@ class Renderer {
                   bool rowsSlide);
   /// `shown` and `kept` are in fractions of the picture.
   void emitQuad(Texture& texture, const Rect& shown, const Rect& kept, const Affine& toWindow, PackedPixel tint);
+  /// Whether each texel of the kept part lands on exactly one pixel of the surface.
+  bool isTexelPerPixel(Texture& texture, const Rect& kept, const Affine& toWindow) const;
   /// Whether it is drawn from the half-size copy.
   bool isHalved(const Drawing& drawing) const;
   /// Whether it hides everything drawn on the window before it.

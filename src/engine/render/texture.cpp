@@ -293,6 +293,14 @@ unsigned Texture::bind() {
   return name_;
 }
 
+void Texture::sampleNearest(bool nearest) {
+  if (nearest == nearest_) return;
+  nearest_ = nearest;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void Texture::upload() {
   const GLenum format = driverFormat();
   if (format == GL_RGBA) std::ranges::transform(pending_, pending_.begin(), exchangeRedAndBlue);

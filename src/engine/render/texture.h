@@ -58,6 +58,8 @@ class Texture : public Object {
 
   /// For the Renderer: binds the texture, first handing over pixels that the driver lacks, and gives its name.
   unsigned bind();
+  /// For the Renderer, once bound: whether the texture is sampled at the nearest texel or between the four nearest.
+  void sampleNearest(bool nearest);
   /// For the Renderer: the kept block at half its size, or null. It is dropped when the pixels change.
   Ref<Texture>& halfCopy() { return halfCopy_; }
   /// For the Renderer: something is about to be drawn onto the texture; `covering` if it leaves no pixel translucent.
@@ -97,6 +99,7 @@ class Texture : public Object {
   /// What the driver has not got yet: premultiplied, blue first.
   std::vector<PackedPixel> pending_;
   unsigned name_ = 0;
+  bool nearest_ = false;
   PixelRect uploaded_;
   Ref<Texture> halfCopy_;
   std::shared_ptr<const ImageFile> unread_;

@@ -143,6 +143,60 @@ TEST_F(SpriteTest, OpacityTintAndBlendingMixWithWhatIsBelow) {
   }
 }
 
+/// 10 by 10, in columns of one pixel, red and blue by turns.
+Image stripes() {
+  Image image = filled(10, 10, kBlue);
+  for (int x = 0; x < 10; x += 2) fill(image, {x, 0, 1, 10}, kRed);
+  return image;
+}
+
+/// Whether every pixel of the row that is not background is wholly red or wholly blue, and there are some.
+bool keepsStripesWhole(const Image& shot, int row) {
+  int stripes = 0;
+  for (int x = 0; x < shot.width(); ++x) {
+    const Rgba color = colorAt(shot, x, row);
+    if (color == kBackground) continue;
+    if (color != kRed && color != kBlue) return false;
+    ++stripes;
+  }
+  return stripes > 0;
+}
+
+// Drawn texel for pixel, a picture may be sampled at the nearest texel; drawn any other way, it must be sampled
+// between texels, even beside a copy of itself, drawn before or after it, texel for pixel in the same draw call.
+TEST_F(SpriteTest, OnlyAPictureDrawnTexelForPixelShowsItsTexelsWhole) {
+  const struct {
+    const char* name;
+    Vec2 center;
+    float scale;
+    int pixelsPerPoint;
+    bool whole;
+  } cases[] = {
+      {"texel for pixel", {45, 45}, 1, 1, true},      {"half a pixel aside", {45.5f, 45}, 1, 1, false},
+      {"a little larger", {45, 45}, 1.1f, 1, false},  {"at half size on twice the pixels", {45, 45}, 0.5f, 2, true},
+      {"on twice the pixels", {45, 45}, 1, 2, false},
+  };
+  const auto texture = make<Texture>(stripes());
+  for (const auto& [name, center, scale, pixelsPerPoint, whole] : cases) {
+    SCOPED_TRACE(name);
+    for (const int other : {0, -1, 1}) {
+      SCOPED_TRACE(fmt::format("the other drawn {}", other));
+      root_ = make<Node>();
+      Sprite* sprite = root_->addChild(make<Sprite>(texture));
+      sprite->setPosition(center);
+      sprite->setScale(scale);
+      if (other != 0) root_->addChild(make<Sprite>(texture), other)->setPosition({45, 80});
+      const int side = kSide * pixelsPerPoint;
+      const Image shot = frame({kWindow, side, side});
+      EXPECT_EQ(keepsStripesWhole(shot, 45 * pixelsPerPoint), whole);
+      // The other is drawn at its own size in points.
+      if (other != 0) {
+        EXPECT_EQ(keepsStripesWhole(shot, 80 * pixelsPerPoint), pixelsPerPoint == 1);
+      }
+    }
+  }
+}
+
 // A picture of one colour is drawn without being sampled, until something is drawn on it.
 TEST_F(SpriteTest, APictureOfOneColorShowsWhatIsDrawnOnIt) {
   const auto red = make<Texture>(filled(10, 10, kRed));
