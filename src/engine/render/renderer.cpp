@@ -177,6 +177,45 @@ bool Renderer::coversWindow(const Drawing& drawing) const {
          shown.top >= window.top;
 }
 
+void Renderer::findCovers(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> stills) {
+  covers_.clear();
+  auto still = stills.begin();
+  for (std::size_t at = from; at < frame.size(); ++at) {
+    while (still != stills.end() && still->first + still->count <= at) ++still;
+    if (still != stills.end() && at >= still->first) continue;
+    if (const std::optional<Rect> block = coverOf(frame[at])) covers_.add(at, *block);
+  }
+}
+
+// Each texel of the opaque block's edge may be blended with its transparent neighbour, so the block is taken a texel
+// in from its edge; and in to whole pixels, so that no pixel of a picture below is left half drawn.
+std::optional<Rect> Renderer::coverOf(const Drawing& drawing) {
+  constexpr float kLeastPixels = 64 * 64;
+  const Affine& toWindow = drawing.fractionsToWindow;
+  if (alphaOf(drawing.tint) < 255 || toWindow.xAxis.y != 0 || toWindow.yAxis.x != 0 || isHalved(drawing)) return {};
+  const PixelRect& opaque = drawing.texture->opaqueBlock();
+  if (opaque.empty()) return {};
+  const PixelRect inside{opaque.x + 1, opaque.y + 1, opaque.width - 2, opaque.height - 2};
+  const Rect block =
+      toWindow.apply(drawing.texture->fractionsOf(inside).intersection(drawing.part)).intersection(drawing.clip);
+  const float across = surface_.viewport.pixelsPerPoint();
+  const Rect pixels{std::ceil(block.left * across), std::ceil(block.bottom * across), std::floor(block.right * across),
+                    std::floor(block.top * across)};
+  if (pixels.isEmpty() || pixels.width() * pixels.height() < kLeastPixels) return {};
+  return Rect{pixels.left / across, pixels.bottom / across, pixels.right / across, pixels.top / across};
+}
+
+void Renderer::emitUncovered(const Drawing& drawing, std::size_t at) {
+  if (!covers_.hideAnythingOf(at)) return emit(drawing);
+  Texture& texture = *drawing.texture;
+  const Rect shown = keptPart(texture).intersection(drawing.part);
+  for (const Rect& piece : covers_.uncovered(at, shown, drawing.fractionsToWindow)) {
+    Drawing part = drawing;
+    part.part = piece;
+    emit(part);
+  }
+}
+
 void Renderer::handOver() {
   // Once a frame, or the still runs would lose sight of their pictures.
   if (waiting_.empty()) return;
@@ -187,6 +226,7 @@ void Renderer::handOver() {
   auto still =
       std::ranges::find_if(stills, [&](const StillRuns::Plan& plan) { return plan.first + plan.count > hidden; });
   const std::size_t from = still != stills.end() ? std::min(still->first, hidden) : hidden;
+  findCovers(frame, from, stills);
   const Surface window = surface_;
   for (std::size_t at = from; at < frame.size(); ++at) {
     if (still != stills.end() && at == still->first) {
@@ -198,7 +238,7 @@ void Renderer::handOver() {
     }
     const Drawing& drawing = frame[at];
     if (drawing.clip != surface_.clip) use({nullptr, window.viewport, drawing.clip});
-    emit(drawing);
+    emitUncovered(drawing, at);
   }
   waiting_.clear();
   use(window);

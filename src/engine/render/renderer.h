@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/covers.h"
 #include "engine/render/image.h"
 #include "engine/render/paint.h"
 #include "engine/render/quad_batch.h"
@@ -115,6 +116,13 @@ class Renderer {
   bool isHalved(const Drawing& drawing) const;
   /// Whether it hides everything drawn on the window before it.
   bool coversWindow(const Drawing& drawing) const;
+  /// Finds what the pictures of the frame from `from` on, that are drawn one by one, hide of those before them.
+  void findCovers(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> stills);
+  /// The block of the window, on whole pixels, that the picture leaves opaque, if it is worth leaving out what it
+  /// hides.
+  std::optional<Rect> coverOf(const Drawing& drawing);
+  /// Gives the batch what the covers after it leave of the picture at `at` in the frame.
+  void emitUncovered(const Drawing& drawing, std::size_t at);
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
   /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns. The pictures
@@ -128,6 +136,7 @@ class Renderer {
   std::size_t decodeWaiting();
 
   QuadBatch batch_;
+  Covers covers_;
   Surface surface_;
   std::vector<Drawing> waiting_;
   StillRuns stillRuns_;

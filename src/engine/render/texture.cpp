@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/missing.h"
+#include "engine/render/opaque_block.h"
 
 namespace sb {
 namespace {
@@ -47,6 +48,17 @@ PixelRect blockToKeep(const Image& image) {
 }
 
 // `cell` of `count` equal columns across the picture.
+// In pixels: a smaller block hides too little to be worth finding what it hides.
+constexpr std::size_t kLeastOpaqueBlock = 64 * 64;
+
+PixelRect opaqueBlockOf(std::span<const PackedPixel> premultiplied, const PixelRect& kept, bool opaque) {
+  if (areaOf(kept) < kLeastOpaqueBlock) return {};
+  if (opaque) return kept;
+  const PixelRect block = largestOpaqueBlock(premultiplied, kept.width, kept.height);
+  if (areaOf(block) < kLeastOpaqueBlock) return {};
+  return {kept.x + block.x, kept.y + block.y, block.width, block.height};
+}
+
 PixelRect columnOf(int cell, int count, Size size) {
   const int width = static_cast<int>(size.width);
   const int left = cell * width / count;
@@ -161,6 +173,7 @@ Texture::Pixels Texture::prepare(const Image& image, std::vector<PackedPixel> bu
         premultiplyRow(image.pixel(kept.x, kept.y + row).data(), &pixels.premultiplied[row * kept.width], kept.width);
   }
   pixels.opaque = alphaOf(shared) == 255;
+  pixels.opaqueBlock = opaqueBlockOf(pixels.premultiplied, kept, pixels.opaque);
   const std::vector<PackedPixel>& all = pixels.premultiplied;
   if (!all.empty() && std::ranges::all_of(all, [&](PackedPixel pixel) { return pixel == all[0]; })) {
     pixels.flatColor = exchangeRedAndBlue(all[0]);
@@ -182,6 +195,7 @@ void Texture::adopt(Pixels pixels) {
   pending_ = std::move(pixels.premultiplied);
   opaque_ = pixels.opaque;
   flatColor_ = pixels.flatColor;
+  opaqueBlock_ = pixels.opaqueBlock;
   cells_.clear();
   if (cellCount_ > 0) measureCells();
 }
@@ -225,6 +239,12 @@ void Texture::willBeDrawnOn(bool covering) {
   opaque_ = covering;
   halfCopy_ = nullptr;
   flatColor_.reset();
+  opaqueBlock_ = covering ? kept_ : PixelRect{};
+}
+
+const PixelRect& Texture::opaqueBlock() {
+  decode();
+  return opaqueBlock_;
 }
 
 const PixelRect& Texture::kept() {

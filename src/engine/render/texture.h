@@ -55,6 +55,9 @@ class Texture : public Object {
   bool isOpaque();
   /// The one colour of all the kept pixels, premultiplied, when they have one: such a picture needs no sampling.
   std::optional<PackedPixel> flatColor();
+  /// The largest block of the picture's pixels that are all opaque, in pixels of the picture, if it is large enough to
+  /// be worth leaving out what it hides; or an empty block.
+  const PixelRect& opaqueBlock();
 
   /// For the Renderer: binds the texture, first handing over pixels that the driver lacks, and gives its name.
   unsigned bind();
@@ -81,6 +84,7 @@ class Texture : public Object {
     std::vector<PackedPixel> premultiplied;
     bool opaque = false;
     std::optional<PackedPixel> flatColor;
+    PixelRect opaqueBlock;
   };
 
   static std::uint64_t nextVersion();
@@ -96,6 +100,7 @@ class Texture : public Object {
   PixelRect kept_;
   bool opaque_ = false;
   std::optional<PackedPixel> flatColor_;
+  PixelRect opaqueBlock_;
   /// What the driver has not got yet: premultiplied, blue first.
   std::vector<PackedPixel> pending_;
   unsigned name_ = 0;

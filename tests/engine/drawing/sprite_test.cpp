@@ -197,6 +197,53 @@ TEST_F(SpriteTest, OnlyAPictureDrawnTexelForPixelShowsItsTexelsWhole) {
   }
 }
 
+// An opaque block at full opacity leaves out what it hides of the pictures before it: an upright one is cut round the
+// block, a turned one is drawn whole unless hidden whole. No other pixel changes: where the translucent green ground
+// was left out or drawn twice, or a red edge blended with too little of it, its green would be off.
+TEST_F(SpriteTest, WhatAnOpaqueBlockHidesIsNotDrawnAndAllElseShowsAsBefore) {
+  const struct {
+    const char* name;
+    std::function<void(Sprite&)> change;
+    int pixelsPerPoint;
+    int drawCalls;
+  } cases[] = {
+      {"upright", [](Sprite&) {}, 1, 3},
+      {"faded", [](Sprite& cover) { cover.setOpacity(254); }, 1, 4},
+      {"turned", [](Sprite& cover) { cover.setRotation(1); }, 1, 4},
+      {"on twice the pixels", [](Sprite&) {}, 2, 3},
+  };
+  // Red, opaque within a translucent rim, whose texels the opaque block's edge blends with; placed off the pixels.
+  Image coverPicture = filled(88, 88, {255, 0, 0, 100});
+  fill(coverPicture, {8, 8, 72, 72}, kRed);
+  // Of the turned picture, as it shows where the cover is faded and hides nothing.
+  std::vector<int> bluePixels;
+  for (const auto& [name, change, pixelsPerPoint, drawCalls] : cases) {
+    SCOPED_TRACE(name);
+    root_ = make<Node>();
+    add(root_, filled(kSide, kSide, {0, 128, 0, 128}));
+    add(root_, filled(10, 10, kBlue), {45, 45});
+    add(root_, filled(10, 10, kBlue), {8, 45})->setRotation(30);
+    change(*add(root_, coverPicture, {5.4f, 5.7f}));
+
+    const int side = kSide * pixelsPerPoint;
+    const Image shot = frame({kWindow, side, side});
+    EXPECT_EQ(renderer_.drawCalls(), drawCalls);
+    EXPECT_THAT(colorAt(shot, 50 * pixelsPerPoint, 50 * pixelsPerPoint), IsNear(kRed));
+    EXPECT_EQ(colorAt(shot, 2 * pixelsPerPoint, 2 * pixelsPerPoint), (Rgba{0, 64, 0, 255}));
+    bluePixels.push_back(0);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const Rgba color = colorAt(shot, x, y);
+        bluePixels.back() += color[2] > 20;
+        if (color[2] > 0) continue;
+        ASSERT_NEAR(color[1], 64 * (255 - color[0]) / 255, 3) << x << " " << y;
+      }
+    }
+  }
+  EXPECT_GT(bluePixels[0], 20);
+  EXPECT_EQ(bluePixels[0], bluePixels[1]);
+}
+
 // A picture of one colour is drawn without being sampled, until something is drawn on it.
 TEST_F(SpriteTest, APictureOfOneColorShowsWhatIsDrawnOnIt) {
   const auto red = make<Texture>(filled(10, 10, kRed));
