@@ -146,10 +146,7 @@ bool Renderer::isTexelPerPixel(Texture& texture, const Rect& kept, const Affine&
   // nearest one's colour, to the last level.
   constexpr float kSlack = 1.0f / 256;
   if (toWindow.xAxis.y != 0 || toWindow.yAxis.x != 0) return false;
-  const PixelRect& pixels = surface_.viewport.pixels();
-  const Size points = surface_.viewport.points();
-  const Vec2 pixelsPerPoint(static_cast<float>(pixels.width) / points.width,
-                            static_cast<float>(pixels.height) / points.height);
+  const Vec2 pixelsPerPoint = surface_.viewport.pixelsPerPointEachWay();
   const PixelRect& texels = texture.kept();
   // The kept part's edges in pixels, each of which must fall on a pixel's edge.
   const auto isTexelPerPixelAlong = [&](float from, float to, int count) {
@@ -198,17 +195,16 @@ std::optional<Rect> Renderer::coverOf(const Drawing& drawing) {
   const PixelRect inside{opaque.x + 1, opaque.y + 1, opaque.width - 2, opaque.height - 2};
   const Rect block =
       toWindow.apply(drawing.texture->fractionsOf(inside).intersection(drawing.part)).intersection(drawing.clip);
-  const float across = surface_.viewport.pixelsPerPoint();
-  const Rect pixels{std::ceil(block.left * across), std::ceil(block.bottom * across), std::floor(block.right * across),
-                    std::floor(block.top * across)};
+  const Vec2 scale = surface_.viewport.pixelsPerPointEachWay();
+  const Rect pixels{std::ceil(block.left * scale.x), std::ceil(block.bottom * scale.y),
+                    std::floor(block.right * scale.x), std::floor(block.top * scale.y)};
   if (pixels.isEmpty() || pixels.width() * pixels.height() < kLeastPixels) return {};
-  return Rect{pixels.left / across, pixels.bottom / across, pixels.right / across, pixels.top / across};
+  return Rect{pixels.left / scale.x, pixels.bottom / scale.y, pixels.right / scale.x, pixels.top / scale.y};
 }
 
 void Renderer::emitUncovered(const Drawing& drawing, std::size_t at) {
   if (!covers_.hideAnythingOf(at)) return emit(drawing);
-  Texture& texture = *drawing.texture;
-  const Rect shown = keptPart(texture).intersection(drawing.part);
+  const Rect shown = keptPart(*drawing.texture).intersection(drawing.part);
   for (const Rect& piece : covers_.uncovered(at, shown, drawing.fractionsToWindow)) {
     Drawing part = drawing;
     part.part = piece;
@@ -251,8 +247,7 @@ std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing
     stillViewport_ = viewport;
   }
   const PixelRect& pixels = viewport.pixels();
-  const Vec2 pixelsPerPoint =
-      Vec2(pixels.width, pixels.height) / Vec2(viewport.points().width, viewport.points().height);
+  const Vec2 pixelsPerPoint = viewport.pixelsPerPointEachWay();
   stillDrawings_.clear();
   for (const Drawing& drawing : frame) {
     Texture& texture = *drawing.texture;

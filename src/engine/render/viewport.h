@@ -17,6 +17,8 @@ class Viewport {
   /// Rows count from the top of the surface.
   const PixelRect& pixels() const { return pixels_; }
   float pixelsPerPoint() const { return static_cast<float>(pixels_.width) / points_.width; }
+  /// Across and up, for a surface onto which the points may be stretched.
+  Vec2 pixelsPerPointEachWay() const { return {pixelsPerPoint(), static_cast<float>(pixels_.height) / points_.height}; }
 
   /// Converts a place on the surface, such as the pointer's, measured in pixels from its top-left corner.
   Vec2 toPoints(Vec2 pixel) const;
