@@ -223,21 +223,46 @@ void Renderer::handOver() {
       std::ranges::find_if(stills, [&](const StillRuns::Plan& plan) { return plan.first + plan.count > hidden; });
   const std::size_t from = still != stills.end() ? std::min(still->first, hidden) : hidden;
   findCovers(frame, from, stills);
+  listEmissions(frame, from, {still, stills.end()});
   const Surface window = surface_;
-  for (std::size_t at = from; at < frame.size(); ++at) {
-    if (still != stills.end() && at == still->first) {
+  for (const std::size_t next : drawOrder_.order(emittedPictures_)) {
+    const Emission& emission = emissions_[next];
+    if (emission.run) {
       if (surface_.clip != window.clip) use(window);
-      emitStillRun(*still);
-      at += still->count - 1;
-      ++still;
+      emitStillRun(*emission.run);
       continue;
     }
-    const Drawing& drawing = frame[at];
+    const Drawing& drawing = frame[emission.at];
     if (drawing.clip != surface_.clip) use({nullptr, window.viewport, drawing.clip});
-    emitUncovered(drawing, at);
+    emitUncovered(drawing, emission.at);
   }
   waiting_.clear();
   use(window);
+}
+
+void Renderer::listEmissions(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> runs) {
+  emissions_.clear();
+  emittedPictures_.clear();
+  const Rect window = Rect::of(surface_.viewport.points());
+  auto run = runs.begin();
+  for (std::size_t at = from; at < frame.size(); ++at) {
+    if (run != runs.end() && at == run->first) {
+      Rect bounds;
+      for (const Rect& block : run->blocks) {
+        bounds = bounds.isEmpty() ? block
+                                  : Rect{std::min(bounds.left, block.left), std::min(bounds.bottom, block.bottom),
+                                         std::max(bounds.right, block.right), std::max(bounds.top, block.top)};
+      }
+      emissions_.push_back({at, &*run});
+      emittedPictures_.push_back({stillPictures_[run->picture].get(), pack({}), window, bounds});
+      at += run->count - 1;
+      ++run;
+      continue;
+    }
+    const Drawing& drawing = frame[at];
+    emissions_.push_back({at, nullptr});
+    emittedPictures_.push_back({drawing.texture.get(), drawing.tint, drawing.clip, stillDrawings_[at].bounds});
+  }
 }
 
 std::span<const StillRuns::Plan> Renderer::planStillRuns(std::span<const Drawing> frame, std::size_t hidden) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/render/covers.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/image.h"
 #include "engine/render/paint.h"
 #include "engine/render/quad_batch.h"
@@ -21,7 +22,8 @@ inline constexpr Rect kWholePicture{0, 0, 1, 1};
 /// Draws pictures, in window points, onto the window or into a texture. Pictures that follow each other on one
 /// texture are one draw call whatever their paint, so a particle system simply draws each particle. The window's
 /// pictures wait for the end of the frame: those that an opaque picture over the whole window hides are dropped, and
-/// runs of them that stay the same from frame to frame are drawn from a picture of each run.
+/// runs of them that stay the same from frame to frame are drawn from a picture of each run; the rest go to the driver
+/// a texture at a time where they do not overlap, since each draw call on the window costs it dear.
 class Renderer {
  public:
   /// Made on first use in the current OpenGL context; where there is none, it opens one offscreen.
@@ -125,6 +127,9 @@ class Renderer {
   void emitUncovered(const Drawing& drawing, std::size_t at);
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
+  /// What handOver() gives the batch from `from` on, each picture of the frame or still run of `runs` in its place,
+  /// with what the draw order needs to know of it.
+  void listEmissions(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> runs);
   /// Where in `frame` still runs are drawn each as one picture, which are ready once this returns. The pictures
   /// before `hidden` are hidden by the one there; they count for nothing, but keep their ages, so that what a cover
   /// hid is drawn as runs as soon as the cover fades.
@@ -145,6 +150,14 @@ class Renderer {
   std::array<Ref<Texture>, StillRuns::kMostRuns> stillPictures_;
   Viewport stillViewport_;
   std::vector<Texture*> undecoded_;
+  /// A picture of the frame, at `at`, or a still run that begins there.
+  struct Emission {
+    std::size_t at;
+    const StillRuns::Plan* run;
+  };
+  std::vector<Emission> emissions_;
+  std::vector<DrawOrder::Picture> emittedPictures_;
+  DrawOrder drawOrder_;
   unsigned framebuffer_ = 0;
   std::uint64_t drawCallsBeforeFrame_ = 0;
 };

@@ -295,6 +295,32 @@ TEST_F(SpriteTest, ARunOnOneTextureIsOneDrawCallAndTheUnseenIsNone) {
   EXPECT_EQ(renderer_.drawCalls(), 2);
 }
 
+// Pictures on textures of their own that come in turn, as the parts of a row of candles do, are drawn a texture at a
+// time, but never over one that they lay under.
+TEST_F(SpriteTest, PicturesInTurnAreDrawnATextureAtATimeWhereTheyDoNotOverlap) {
+  const auto glow = make<Texture>(filled(10, 10, kRed));
+  const auto candle = make<Texture>(filled(10, 10, kBlue));
+  for (const float left : {0.0f, 30.0f, 60.0f}) {
+    for (const auto& texture : {glow, candle}) {
+      Sprite* sprite = root_->addChild(make<Sprite>(texture));
+      sprite->setPosition({left + 5 + (texture == candle ? 5.0f : 0.0f), 5});
+    }
+  }
+  const Image shot = frame();
+  EXPECT_EQ(renderer_.drawCalls(), 2);
+  for (const int left : {0, 30, 60}) {
+    EXPECT_EQ(colorAt(shot, left + 2, 5), kRed);
+    EXPECT_EQ(colorAt(shot, left + 7, 5), kBlue);
+    EXPECT_EQ(colorAt(shot, left + 12, 5), kBlue);
+  }
+
+  // A glow that reaches the candle before it goes over it, so it cannot be drawn with the glows before that candle.
+  root_->getChildren()[4]->setPosition({33, 5});
+  const Image overlapping = frame();
+  EXPECT_EQ(renderer_.drawCalls(), 3);
+  EXPECT_EQ(colorAt(overlapping, 36, 5), kRed);
+}
+
 // The largest difference in any channel, over the rows from `fromRow` up.
 int mostDifferent(const Image& a, const Image& b, int fromRow) {
   int most = 0;
