@@ -22,6 +22,11 @@ constexpr float kMuchShrunk = 0.45f;
 constexpr float kMostStripStep = 0.5f;
 constexpr int kMostStrips = 96;
 
+// A draw call on the window costs a software driver about 30 microseconds, and one into a texture about 4, but copying
+// a texture the size of the window onto it costs about 0.5 milliseconds. So a frame is drawn into a picture first when
+// it takes more calls than this.
+constexpr int kCallsWorthAPicture = 40;
+
 std::array<Vec2, 4> cornersOf(const Rect& box) {
   return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
 }
@@ -131,7 +136,7 @@ void Renderer::emitStrips(Texture& texture, const Rect& shown, const Rect& kept,
 void Renderer::emitQuad(Texture& texture, const Rect& shown, const Rect& kept, const Affine& toWindow,
                         PackedPixel tint) {
   // Textures hold their top row first, so one that is drawn into is drawn upside down.
-  const Vec2 up(1, surface_.target ? -1 : 1);
+  const Vec2 up(1, surface_.rowsUp ? 1 : -1);
   const Vec2 center = surface_.viewport.points().center();
   QuadBatch::Quad quad;
   std::ranges::transform(cornersOf(shown), quad.begin(), [&](Vec2 corner) {
@@ -224,8 +229,12 @@ void Renderer::handOver() {
   const std::size_t from = still != stills.end() ? std::min(still->first, hidden) : hidden;
   findCovers(frame, from, stills);
   listEmissions(frame, from, {still, stills.end()});
+  const std::span<const std::size_t> order = drawOrder_.order(emittedPictures_);
+  const Surface shown = surface_;
+  const bool viaPicture = callsFor(order) > kCallsWorthAPicture;
+  if (viaPicture) drawOntoFramePicture();
   const Surface window = surface_;
-  for (const std::size_t next : drawOrder_.order(emittedPictures_)) {
+  for (const std::size_t next : order) {
     const Emission& emission = emissions_[next];
     if (emission.run) {
       if (surface_.clip != window.clip) use(window);
@@ -233,11 +242,44 @@ void Renderer::handOver() {
       continue;
     }
     const Drawing& drawing = frame[emission.at];
-    if (drawing.clip != surface_.clip) use({nullptr, window.viewport, drawing.clip});
+    if (drawing.clip != surface_.clip) use(clippedTo(window, drawing.clip));
     emitUncovered(drawing, emission.at);
   }
   waiting_.clear();
-  use(window);
+  use(shown);
+  if (viaPicture) emitFramePicture();
+}
+
+int Renderer::callsFor(std::span<const std::size_t> order) const {
+  int calls = 0;
+  const DrawOrder::Picture* last = nullptr;
+  for (const std::size_t next : order) {
+    const DrawOrder::Picture& picture = emittedPictures_[next];
+    if (!last || picture.texture != last->texture || picture.clip != last->clip) ++calls;
+    last = &picture;
+  }
+  return calls;
+}
+
+void Renderer::drawOntoFramePicture() {
+  const PixelRect& pixels = surface_.viewport.pixels();
+  if (!framePicture_ || framePicture_->kept().width != pixels.width || framePicture_->kept().height != pixels.height) {
+    framePicture_ = make<Texture>(pixels.width, pixels.height);
+  }
+  framePicture_->willBeDrawnOn(true);
+  // Drawn as the window is, so that each pixel of it is the window's own, to the last level.
+  Surface picture = surfaceOf(*framePicture_, surface_.viewport.points());
+  picture.rowsUp = true;
+  use(picture);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::emitFramePicture() {
+  const Size points = surface_.viewport.points();
+  // Its first row, which a picture shows at the top, is the window's bottom one.
+  emit({framePicture_, Affine{{points.width, 0}, {0, -points.height}, {0, points.height}}, kWholePicture, pack({}),
+        false, Rect::of(points)});
 }
 
 void Renderer::listEmissions(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> runs) {
@@ -312,7 +354,7 @@ void Renderer::drawStillRun(std::span<const Drawing> run, Ref<Texture>& picture,
     glClear(GL_COLOR_BUFFER_BIT);
     const Surface whole = surface_;
     for (const Drawing& drawing : run) {
-      if (drawing.clip != surface_.clip) use({whole.target, whole.viewport, drawing.clip});
+      if (drawing.clip != surface_.clip) use(clippedTo(whole, drawing.clip));
       emit(drawing);
     }
   });
@@ -404,7 +446,7 @@ Image Renderer::readSurface() {
 }
 
 Renderer::Surface Renderer::surfaceOf(Texture* target, const Viewport& viewport) {
-  return {target, viewport, Rect::of(viewport.points())};
+  return {target, viewport, Rect::of(viewport.points()), target == nullptr};
 }
 
 Renderer::Surface Renderer::surfaceOf(Texture& target, Size points) {
@@ -413,7 +455,12 @@ Renderer::Surface Renderer::surfaceOf(Texture& target, Size points) {
 
 Renderer::Surface Renderer::clippedSurface(const Rect& area) const {
   const Rect clip = area.intersection(surface_.clip);
-  return {surface_.target, surface_.viewport, clip.isEmpty() ? Rect{} : clip};
+  return clippedTo(surface_, clip.isEmpty() ? Rect{} : clip);
+}
+
+Renderer::Surface Renderer::clippedTo(Surface surface, const Rect& clip) {
+  surface.clip = clip;
+  return surface;
 }
 
 void Renderer::use(const Surface& surface) {
@@ -440,7 +487,7 @@ void Renderer::use(const Surface& surface) {
   const glm::ivec2 low = glm::round(Vec2(surface.clip.left, surface.clip.bottom) * scale);
   const glm::ivec2 high = glm::round(Vec2(surface.clip.right, surface.clip.top) * scale);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(pixels.x + low.x, pixels.y + (surface.target ? pixels.height - high.y : low.y), high.x - low.x,
+  glScissor(pixels.x + low.x, pixels.y + (surface.rowsUp ? low.y : pixels.height - high.y), high.x - low.x,
             high.y - low.y);
 }
 

@@ -23,7 +23,8 @@ inline constexpr Rect kWholePicture{0, 0, 1, 1};
 /// texture are one draw call whatever their paint, so a particle system simply draws each particle. The window's
 /// pictures wait for the end of the frame: those that an opaque picture over the whole window hides are dropped, and
 /// runs of them that stay the same from frame to frame are drawn from a picture of each run; the rest go to the driver
-/// a texture at a time where they do not overlap, since each draw call on the window costs it dear.
+/// a texture at a time where they do not overlap, since each draw call on the window costs it dear, and a frame that
+/// still takes many calls is drawn into a picture that is then copied onto the window.
 class Renderer {
  public:
   /// Made on first use in the current OpenGL context; where there is none, it opens one offscreen.
@@ -84,6 +85,8 @@ class Renderer {
     Viewport viewport;
     /// In points.
     Rect clip;
+    /// Whether its rows are drawn from the bottom up, as the window's are, and not upside down, as a picture's are.
+    bool rowsUp = false;
   };
 
   Renderer();
@@ -99,6 +102,7 @@ class Renderer {
   static Surface surfaceOf(Texture* target, const Viewport& viewport);
   static Surface surfaceOf(Texture& target, Size points);
   Surface clippedSurface(const Rect& area) const;
+  static Surface clippedTo(Surface surface, const Rect& clip);
   void use(const Surface& surface);
   Image readSurface();
   /// Whether a part of a picture, in fractions of it, falls inside the clip.
@@ -127,6 +131,12 @@ class Renderer {
   void emitUncovered(const Drawing& drawing, std::size_t at);
   /// Gives the pictures waiting for the window to the batch, from the last that covers it.
   void handOver();
+  /// About how many draw calls the pictures of the frame take in this order.
+  int callsFor(std::span<const std::size_t> order) const;
+  /// Makes the frame's picture the surface, cleared as the window is.
+  void drawOntoFramePicture();
+  /// Copies the frame's picture onto the window.
+  void emitFramePicture();
   /// What handOver() gives the batch from `from` on, each picture of the frame or still run of `runs` in its place,
   /// with what the draw order needs to know of it.
   void listEmissions(std::span<const Drawing> frame, std::size_t from, std::span<const StillRuns::Plan> runs);
@@ -150,6 +160,8 @@ class Renderer {
   std::array<Ref<Texture>, StillRuns::kMostRuns> stillPictures_;
   Viewport stillViewport_;
   std::vector<Texture*> undecoded_;
+  /// What the window's pictures are drawn onto, in a frame of many draw calls, before it is copied onto the window.
+  Ref<Texture> framePicture_;
   /// A picture of the frame, at `at`, or a still run that begins there.
   struct Emission {
     std::size_t at;

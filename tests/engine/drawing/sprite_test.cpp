@@ -321,6 +321,36 @@ TEST_F(SpriteTest, PicturesInTurnAreDrawnATextureAtATimeWhereTheyDoNotOverlap) {
   EXPECT_EQ(colorAt(overlapping, 36, 5), kRed);
 }
 
+// A frame of many draw calls is drawn into a picture and copied onto the window, which must show the same: the right
+// way up, clipped where it was, and each picture over the ones before it.
+TEST_F(SpriteTest, AFrameOfManyDrawCallsLooksTheSame) {
+  const auto red = make<Texture>(filled(10, 10, kRed));
+  const auto blue = make<Texture>(filled(10, 10, kBlue));
+  const auto stack = [&](int pictures) {
+    root_ = make<Node>();
+    for (int i = 0; i < pictures; ++i) {
+      root_->addChild(make<Sprite>(i % 2 == 0 ? red : blue))->setPosition({15 + static_cast<float>(i % 3), 15});
+    }
+    add(root_, marked(), {40, 40});
+    add(root_->addChild(make<Panel>(Size{kSide, 14})), marked(), {80, 5});
+    return frame();
+  };
+  const Image few = stack(3);
+  ASSERT_LT(renderer_.drawCalls(), 10);
+  const Image many = stack(61);
+  ASSERT_GT(renderer_.drawCalls(), 60);
+  // Of the many, the last to reach that far right is blue; of the three, red.
+  EXPECT_EQ(colorAt(many, 21, 15), kBlue);
+  EXPECT_EQ(colorAt(few, 21, 15), kRed);
+  for (const auto& [x, y] : {std::pair{16, 15}, {45, 55}, {45, 45}, {85, 10}, {85, 18}, {30, 30}}) {
+    SCOPED_TRACE(fmt::format("at {}, {}", x, y));
+    EXPECT_EQ(colorAt(many, x, y), colorAt(few, x, y));
+  }
+  EXPECT_EQ(colorAt(many, 45, 55), kRed);
+  EXPECT_EQ(colorAt(many, 85, 10), kBlue);
+  EXPECT_EQ(colorAt(many, 85, 18), kBackground);
+}
+
 // The largest difference in any channel, over the rows from `fromRow` up.
 int mostDifferent(const Image& a, const Image& b, int fromRow) {
   int most = 0;
