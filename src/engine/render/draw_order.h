@@ -17,7 +17,8 @@ namespace sb {
 class DrawOrder {
  public:
   struct Picture {
-    /// Pictures with the same texture, tint and clip are drawn in one call when they follow each other.
+    /// Pictures with the same texture and clip that follow each other are drawn in one call. Only those with the
+    /// same tint too are brought together, since a call of many tints takes the driver's slowest route.
     const void* texture = nullptr;
     PackedPixel tint = 0;
     Rect clip;

@@ -230,23 +230,23 @@ void Renderer::handOver() {
   findCovers(frame, from, stills);
   listEmissions(frame, from, {still, stills.end()});
   const std::span<const std::size_t> order = drawOrder_.order(emittedPictures_);
-  const Surface shown = surface_;
+  const Surface window = surface_;
   const bool viaPicture = callsFor(order) > kCallsWorthAPicture;
   if (viaPicture) drawOntoFramePicture();
-  const Surface window = surface_;
+  const Surface onto = surface_;
   for (const std::size_t next : order) {
     const Emission& emission = emissions_[next];
     if (emission.run) {
-      if (surface_.clip != window.clip) use(window);
+      if (surface_.clip != onto.clip) use(onto);
       emitStillRun(*emission.run);
       continue;
     }
     const Drawing& drawing = frame[emission.at];
-    if (drawing.clip != surface_.clip) use(clippedTo(window, drawing.clip));
+    if (drawing.clip != surface_.clip) use(clippedTo(onto, drawing.clip));
     emitUncovered(drawing, emission.at);
   }
   waiting_.clear();
-  use(shown);
+  use(window);
   if (viaPicture) emitFramePicture();
 }
 
