@@ -6,7 +6,11 @@ namespace {
 
 class Icon : public Node, public Lockable {
  public:
-  LockKey getLockKey() const override { return {"icon_MUVGAMEHunSha_penqi", 2}; }
+  explicit Icon(int number = 2) : number_(number) {}
+  LockKey getLockKey() const override { return {"icon_MUVGAMEHunSha_penqi", number_}; }
+
+ private:
+  int number_;
 };
 
 class Locks : public testing::Test {
@@ -70,6 +74,23 @@ TEST_F(Locks, AVideoThatIsCutShortOrNotReadyOpensNothing) {
     EXPECT_EQ(game.audio().musicVolume(), 1);
     EXPECT_TRUE(locks.getIconIsLock(icon) && sight::isLocked(icon));
   }
+}
+
+TEST_F(Locks, AVideoOpensTheItemItWasFor) {
+  const Weak<Node> next = game.level()->addChild(make<Icon>(4));
+  locks.addIconLock(next);
+  startVideo();
+  report("onRewardVideoCloseComplete");
+  // Another locked item, tapped before the first is open, with a new video ready.
+  report("onRewardVideoSuccess");
+  locks.onClickIconLock(next);
+  game.wait(0.25);
+  EXPECT_FALSE(sight::isLocked(icon));
+  EXPECT_TRUE(sight::isLocked(next));
+
+  report("onRewardVideoCloseComplete");
+  game.wait(0.25);
+  EXPECT_FALSE(sight::isLocked(next));
 }
 
 TEST_F(Locks, ARewardForAnItemThatIsGoneOnlyEndsTheWait) {

@@ -114,12 +114,16 @@ void RewardVideoManager::onClickNodeLock(Node* node) {
 
 void RewardVideoManager::onRewardVideoClose(bool rewarded) {
   UiLayer::getInstance()->removeChildByName(kSpinnerName);
-  if (rewarded && openLock_) openLock_->run(after(kPauseBeforeUnlock, [this] { unlock(); }));
+  if (!rewarded || !openLock_) return;
+  // The reward is for the item whose video this was, even if another is tapped before the pause is over.
+  Node* watched = openLock_;
+  watched->run(after(kPauseBeforeUnlock, [this, watched = Weak(watched)] { unlock(watched); }));
 }
 
-void RewardVideoManager::unlock() {
-  Node* item = std::exchange(openLock_, nullptr);
-  if (!item) return;
+void RewardVideoManager::unlock(Node* item) {
+  // A change of screen forgets the item, and then nothing is opened.
+  if (!item || !openLock_) return;
+  if (openLock_ == item) openLock_ = nullptr;
   item->removeChildByName(kLockBadgeName);
   if (const auto entry = entryOf(lockList_, *item); entry != lockList_.end()) entry->open = true;
   ParManager::addChuXianParticle(item);

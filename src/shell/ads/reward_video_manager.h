@@ -50,7 +50,7 @@ class RewardVideoManager : public Singleton<RewardVideoManager> {
  private:
   void initLock();
   void addBadge(Node* item, Vec2 place);
-  void unlock();
+  void unlock(Node* item);
 
   std::vector<REWARDVIDEO_TYPE> lockList_;
   Weak<Node> openLock_;
