@@ -70,6 +70,21 @@ TEST(Launch, StoredSettingsHoldOverTheDevice) {
   EXPECT_EQ(game.audio().musicVolume(), 0);
 }
 
+class DamagedLanguage : public testing::TestWithParam<int> {};
+
+TEST_P(DamagedLanguage, IsAskedOfTheDeviceAsOnAFirstStart) {
+  const TemporaryFolder data;
+  Files::getInstance().setWritableFolder(data.path());
+  Settings::getInstance().setInt("language", GetParam());
+  ShellGame game({.deviceLanguage = 9, .data = data.path()});
+  EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_TYPE::French);
+  EXPECT_EQ(Settings().getInt("language"), 9);
+  game.open(CURRENTSCENE::Home);
+  EXPECT_TRUE(sight::find("paopao") && sight::find("yinsizhengce"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedLanguage, testing::Values(14, 20, -3));
+
 TEST(Launch, IsReportedToTheWebServiceOnce) {
   httplib::Server server;
   std::atomic<int> reports = 0;

@@ -8,7 +8,9 @@ namespace sb {
 
 void LocalManager::readLocal() {
   const Settings& settings = Settings::getInstance();
-  LanguageManager::getInstance()->setCurrentLanguage(LANGUAGE_TYPE{settings.getInt(kLanguageKey)});
+  // The game stores only languages, so any other number is damage, and reads as none chosen: the phone is asked.
+  const LANGUAGE_TYPE stored{settings.getInt(kLanguageKey)};
+  LanguageManager::getInstance()->setCurrentLanguage(isLanguage(stored) ? stored : LANGUAGE_TYPE::Device);
   sounds().setSoundFlag(settings.getBool(kSoundKey, true));
 }
 
