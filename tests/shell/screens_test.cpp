@@ -120,6 +120,26 @@ TEST(HomeScreen, TheServicePageKeepsItsSwitch) {
   }
 }
 
+TEST(HomeScreen, ADialogThatHasBegunToCloseTakesNoMoreTaps) {
+  ShellGame game;
+  game.open(Home);
+  game.tap(sight::find("kefu"));
+  game.wait(0.5);
+  const Vec2 agree = sight::pointOf(*sight::find("btn_agree"));
+  game.tap(sight::find("close"));
+  game.tap(agree);
+  EXPECT_FALSE(Settings().getBool("isAuthority"));
+
+  for (int visit = 0; visit < 3; ++visit) game.open(Map);
+  ASSERT_TRUE(sight::findType("PingFenView"));
+  game.takeHostCalls();
+  const Vec2 confirm = sight::pointOf(*sight::find("queren"));
+  game.tap(confirm);
+  game.tap(confirm);
+  game.wait(0.5);
+  EXPECT_THAT(game.takeHostCalls(), ElementsAre("onCommon"));
+}
+
 TEST(RatingDialog, ComesAtEveryThirdVisitOfTheMapUntilThePlayerSaysYes) {
   ShellGame game;
   std::vector<int> offers;

@@ -35,11 +35,17 @@ int countSolidSamples(const Image& image, Vec2 center) {
 }  // namespace
 
 BaseView::BaseView(int touchPriority) {
+  // A popup that is leaving still keeps touches from what lies beneath it, but acts on none.
+  const auto unlessLeaving = [this](void (BaseView::*handler)(const Touch&)) {
+    return [this, handler](const Touch& touch) {
+      if (!leaving_) (this->*handler)(touch);
+    };
+  };
   setTouchListener({
-      .began = [this](const Touch& touch) { return onTouchBegan(touch); },
-      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-      .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); },
+      .began = [this](const Touch& touch) { return leaving_ || onTouchBegan(touch); },
+      .moved = unlessLeaving(&BaseView::onTouchMoved),
+      .ended = unlessLeaving(&BaseView::onTouchEnded),
+      .cancelled = unlessLeaving(&BaseView::onTouchCancelled),
       .priority = touchPriority,
   });
 }
@@ -118,6 +124,7 @@ void BaseView::addSUINode(const Ref<BaseView>& popup, ADD_UI_TYPE /*type*/) {
 }
 
 void BaseView::removeSUINode(BaseView* popup, ADD_UI_TYPE /*type*/, std::function<void()> done) {
+  popup->leaving_ = true;
   auto finish = [leaving = Weak(popup), done = std::move(done)] {
     if (done) done();
     if (leaving) leaving->removeFromParent();

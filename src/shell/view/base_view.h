@@ -83,7 +83,7 @@ class BaseView : public Node {
   void addGrayLayer();
   /// Adds a popup as a child and animates its content in.
   void addSUINode(const Ref<BaseView>& popup, ADD_UI_TYPE type = ADD_UI_TYPE::Pop);
-  /// Animates a popup out, calls `done` and removes it.
+  /// Animates a popup out, calls `done` and removes it. From the start, the popup takes no more touches.
   void removeSUINode(BaseView* popup, ADD_UI_TYPE type = ADD_UI_TYPE::Pop, std::function<void()> done = {});
 
   /// Holds, or lets go, the actions, updates and listeners of a whole subtree.
@@ -108,6 +108,7 @@ class BaseView : public Node {
   Weak<Node> clickNode_;
   Weak<Node> uiNode_;
   Weak<Node> uiBgNode_;
+  bool leaving_ = false;
 };
 
 /// Makes a view and builds it; null when its `init` fails.
