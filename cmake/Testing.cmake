@@ -1,5 +1,4 @@
 enable_testing()
-find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # sb_tests(<name> <libraries...>)

@@ -34,8 +34,15 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [CMAKE OPTION...]: configures and builds all of a preset.
+# build PRESET [-DNAME=VALUE...] [TARGET...]: configures a preset with those options, and builds those of its targets,
+# or all of it.
 build() {
-  say "Building the $1 preset (the first time takes some minutes)"
-  (cd "$root" && cmake --preset "$@" --log-level=WARNING >/dev/null && cmake --build --preset "$1")
+  local preset=$1 options=() targets=() argument
+  shift
+  for argument; do
+    if [[ $argument == -D* ]]; then options+=("$argument"); else targets+=(--target "$argument"); fi
+  done
+  say "Building the $preset preset (the first time takes some minutes)"
+  (cd "$root" && cmake --preset "$preset" "${options[@]}" --log-level=WARNING >/dev/null &&
+    cmake --build --preset "$preset" "${targets[@]}")
 }
