@@ -23,7 +23,9 @@ Node* Beach::get(std::string_view name, int tag) const {
 }
 
 std::vector<Node*> Beach::childrenOf(std::string_view holder) const {
-  const std::vector<Ref<Node>>& children = get(holder)->getChildren();
+  const Node* parent = get(holder);
+  if (!parent) return {};
+  const std::vector<Ref<Node>>& children = parent->getChildren();
   return {children.begin(), children.end()};
 }
 
@@ -58,6 +60,7 @@ void Beach::removeHint(const Node* target) const {
 void Beach::fadeCouple(int opacity) const {
   for (const auto& [name, tag] : kStandingCouple) {
     Node* part = get(name, tag);
+    if (!part) continue;
     part->stopAllActions();
     part->run(fadeTo(kFadeSeconds, opacity));
   }

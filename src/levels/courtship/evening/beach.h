@@ -31,6 +31,7 @@ class Beach {
 
   Node* get(std::string_view name) const;
   Node* get(std::string_view name, int tag) const;
+  /// None when the scene has no such holder.
   std::vector<Node*> childrenOf(std::string_view holder) const;
   /// The back row, then the front row.
   std::vector<Node*> childrenOf(BeachRows rows) const;

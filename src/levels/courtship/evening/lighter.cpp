@@ -1,5 +1,7 @@
 #include "levels/courtship/evening/lighter.h"
 
+#include <algorithm>
+
 #include "shell/effects/particle_manager.h"
 #include "shell/sound/sound_manager.h"
 
@@ -30,7 +32,9 @@ void Lighter::take(const Touch& touch) {
   flame->setRotation(-kTilt);
 
   // Hints go by name and tag, and all wicks have the same name.
-  for (const Node* candle : beach().childrenOf(kCandleRows)) find(candle, kWickName)->setTag(candle->getTag());
+  for (const Node* candle : beach().childrenOf(kCandleRows)) {
+    if (Node* wick = find(candle, kWickName)) wick->setTag(candle->getTag());
+  }
   for (const Node* unlit : findUnlit()) ParManager::addEffTiShi(unlit, kHintScale);
   beach().fadeCouple(0);
 }
@@ -39,7 +43,7 @@ void Lighter::move(const Touch& /*touch*/) {
   const Vec2 flame = find(bar().getDropingView(), kFlameName)->getWorldPosition();
   lightCandles(flame);
   lightRockets(flame);
-  if (!findUnlit().empty()) return;
+  if (!isAllLit()) return;
   beach().zoomTo(1);
   beach().fadeCouple(kOpaque);
   bar().consumeDrop();
@@ -54,12 +58,17 @@ void Lighter::release() {
 std::vector<Node*> Lighter::findUnlit() const {
   std::vector<Node*> unlit;
   for (const Node* candle : beach().childrenOf(kCandleRows)) {
-    if (Node* wick = find(candle, kWickName); wick->isVisible()) unlit.push_back(wick);
+    if (Node* wick = find(candle, kWickName); wick && wick->isVisible()) unlit.push_back(wick);
   }
   for (Node* rocket : beach().childrenOf(kRocketRows)) {
     if (rocket->getOpacity() == kReadyOpacity) unlit.push_back(rocket);
   }
   return unlit;
+}
+
+bool Lighter::isAllLit() const {
+  const auto hasWick = [](const Node* candle) { return find(candle, kWickName) != nullptr; };
+  return findUnlit().empty() && std::ranges::all_of(beach().childrenOf(kCandleRows), hasWick);
 }
 
 void Lighter::lightCandles(Vec2 flame) {
@@ -69,8 +78,8 @@ void Lighter::lightCandles(Vec2 flame) {
     sounds().playTimeEffect("Velmora/dianhuo.mp3", kBetweenSounds);
     ParManager::removeEffTiShi(wick);
     wick->setVisible(false);
-    find(candle, "normal")->setVisible(false);
-    find(candle, "fired")->setVisible(true);
+    if (Node* unlit = find(candle, "normal")) unlit->setVisible(false);
+    if (Node* lit = find(candle, "fired")) lit->setVisible(true);
   }
 }
 

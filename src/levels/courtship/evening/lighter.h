@@ -16,6 +16,8 @@ class Lighter : public BeachTool {
  private:
   /// The wicks and rockets that are still to be lit.
   std::vector<Node*> findUnlit() const;
+  /// A candle without a wick can never be lit, so it keeps the work from being done.
+  bool isAllLit() const;
   void lightCandles(Vec2 flame);
   void lightRockets(Vec2 flame);
 };

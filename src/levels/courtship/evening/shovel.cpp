@@ -42,9 +42,10 @@ void Shovel::release() {
 
 void Shovel::levelSand(Node& pit) {
   for (Node* side : {&pit, beach().get("kengqian", pit.getTag())}) {
-    side->run(sequence(delay(kSandArrives), fadeOut(kPitFills), hide()));
+    if (side) side->run(sequence(delay(kSandArrives), fadeOut(kPitFills), hide()));
   }
   Node* heap = beach().get("tianping", pit.getTag());
+  if (!heap) return;
   showTransparent(heap);
   heap->run(sequence(delay(kSandArrives), fadeIn(kPitFills), fadeOut(kHeapSinks)));
 }

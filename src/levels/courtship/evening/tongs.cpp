@@ -61,7 +61,8 @@ void Tongs::move(const Touch& touch) {
   if (getHeldCrab()) bar().unmirrorCopy();
   const Vec2 tip = bar().getDropPoint(touch, kTip);
   if (getHeldCrab()) {
-    if (BaseView::getIsClickNodeCircle(beach().get("chufa"), tip, kReach)) dropIntoBin();
+    // A crab falls into the bin's inside; a bin without one takes none.
+    if (beach().get("laji_root") && BaseView::getIsClickNodeCircle(beach().get("chufa"), tip, kReach)) dropIntoBin();
   } else if (Node* crab = beach().childNear(kCrabs, tip, kReach)) {
     pickUp(*crab);
   }
@@ -73,6 +74,7 @@ void Tongs::release() {
   if (!held) return;
   bar().run(after(kCrabReturns, [this, tag = held->getTag()] {
     Node* crab = findChild(beach().get(kCrabs), kCrabName, tag);
+    if (!crab) return;
     crab->setVisible(true);
     beach().addHint(crab);
   }));
@@ -88,7 +90,7 @@ void Tongs::pickUp(Node& crab) {
   beach().removeHint(&crab);
   crab.setVisible(false);
   addWrigglingCrab(*bar().getDropingView(), kBetweenArms)->setTag(crab.getTag());
-  if (!beach().get("lajitong")->isVisible()) bringBin();
+  if (const Node* bin = beach().get("lajitong"); bin && !bin->isVisible()) bringBin();
 }
 
 void Tongs::bringBin() {
