@@ -1,7 +1,10 @@
 #include "drive/driver.h"
 
+#include <glib.h>
+
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "player/ordeal.h"
 #include "shell/bridge/native_callbacks.h"
@@ -17,6 +20,13 @@ const std::map<std::string_view, TouchPhase> kTouchCommands = {{"down", TouchPha
                                                                {"move", TouchPhase::Moved},
                                                                {"up", TouchPhase::Ended},
                                                                {"cancel", TouchPhase::Cancelled}};
+
+/// Bytes that are not UTF-8 can come from outside only inside the strings of an answer, and there each becomes U+FFFD.
+std::string validUtf8(std::string_view json) {
+  const std::unique_ptr<gchar, decltype(&g_free)> valid(
+      g_utf8_make_valid(json.data(), static_cast<gssize>(json.size())), g_free);
+  return valid.get();
+}
 
 template <class Number>
 Number onlyNumber(Arguments& arguments, const std::string& what, Number least, Number most) {
@@ -45,7 +55,7 @@ std::string Driver::answer(std::string_view line) {
   json.Key("ok");
   json.Bool(ok);
   json.EndObject();
-  return text.GetString();
+  return validUtf8({text.GetString(), text.GetSize()});
 }
 
 void Driver::execute(Arguments arguments, Json& json) {

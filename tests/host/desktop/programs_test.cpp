@@ -2,13 +2,18 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <rapidjson/document.h>
 #include <sys/wait.h>
 
+#include <functional>
 #include <sstream>
 
+#include "appwall/listing.h"
 #include "engine/render/image.h"
+#include "engine/render/image_codecs.h"
 #include "engine/storage/files.h"
+#include "host/desktop/loopback_server.h"
 #include "support/temporary_folder.h"
 
 namespace sb {
@@ -27,12 +32,17 @@ std::vector<std::string> texts(const rapidjson::Value& array) {
   return all;
 }
 
-const rapidjson::Value* findNode(const rapidjson::Value& node, const char* key, const char* value) {
-  if (node[key] == value) return &node;
+const rapidjson::Value* findNodeIf(const rapidjson::Value& node,
+                                   const std::function<bool(const rapidjson::Value&)>& isSought) {
+  if (isSought(node)) return &node;
   for (const rapidjson::Value& child : node["children"].GetArray()) {
-    if (const rapidjson::Value* found = findNode(child, key, value)) return found;
+    if (const rapidjson::Value* found = findNodeIf(child, isSought)) return found;
   }
   return nullptr;
+}
+
+const rapidjson::Value* findNode(const rapidjson::Value& node, const char* key, const char* value) {
+  return findNodeIf(node, [&](const rapidjson::Value& each) { return each[key] == value; });
 }
 
 class Programs : public testing::Test {
@@ -55,7 +65,11 @@ class Programs : public testing::Test {
     Answers answers;
     std::istringstream lines(read("out"));
     for (std::string line; std::getline(lines, line);) {
-      const rapidjson::Document& answer = answers.emplace_back().Parse(line.c_str());
+      // As strictly as any reader of JSON may read it.
+      const rapidjson::Document& answer =
+          answers.emplace_back().Parse<rapidjson::kParseValidateEncodingFlag>(line.c_str());
+      EXPECT_FALSE(answer.HasParseError()) << commands.at(answers.size() - 1) << ": byte " << answer.GetErrorOffset();
+      if (answer.HasParseError()) continue;
       EXPECT_EQ(answer["ok"].GetBool(), expectOk) << commands.at(answers.size() - 1) << ": " << line;
       EXPECT_EQ(answer.HasMember("error"), !expectOk);
     }
@@ -126,6 +140,35 @@ TEST_F(Programs, TheDriverRefusesWhatItCannotDoAndGoesOn) {
         {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "down 1", "down 1 2 x", "scene 99", "back 1",
          "native Nobody nothing", "shot", "shot in/x.png"},
         false);
+}
+
+TEST_F(Programs, TheDriverAnswersInUtf8WhateverBytesTheServiceNamesAnAppWith) {
+  // An overlong slash, a lone continuation byte, an emoji cut short, a surrogate, and bytes that start no character.
+  const std::string name = "app\xC0\xAF\x80\xF0\x9F\x92\xED\xA0\x80\xF5\xFF";
+  const LoopbackServer service([&](httplib::Server& server, const std::string& address) {
+    const std::string apps = listing({entry(name, fmt::format(R"("app_image":"{}/icon",)", address))});
+    server.Get("/port/api/appList", [apps](auto&, httplib::Response& answer) { answer.body = apps; });
+    server.Get("/icon", [](auto&, httplib::Response& answer) { answer.body = *encodePng(Image(8, 8)); });
+  });
+  const std::vector<std::string> toTheExitDialog = {"play", "wait 6", "back", "wait 2"};
+  const auto withExitDialog = [&](std::vector<std::string> commands) {
+    commands.insert(commands.begin(), toTheExitDialog.begin(), toTheExitDialog.end());
+    return drive("--service " + service.address(), commands);
+  };
+
+  const Answers look = withExitDialog({"tree"});
+  const std::string shown = "app\uFFFD";
+  const rapidjson::Value* dialog = findNode(look[4]["root"], "type", "TuiChuView");
+  ASSERT_TRUE(dialog);
+  const rapidjson::Value* slot = findNodeIf(*dialog, [&](const rapidjson::Value& node) {
+    return std::string_view(node["name"].GetString()).starts_with(shown);
+  });
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(findNodeIf(*slot, [&](const rapidjson::Value& node) { return node["text"] == (*slot)["name"]; }));
+  const rapidjson::Value& at = (*slot)["at"];
+  const std::string point = fmt::format("{} {}", at[0].GetDouble(), at[1].GetDouble());
+  const Answers tapped = withExitDialog({"down " + point, "up " + point, "log"});
+  EXPECT_THAT(texts(tapped[6]["host"]), Contains(testing::StartsWith("onApp https://x.example/?package=" + shown)));
 }
 
 TEST_F(Programs, TheSameSeedGivesTheSameMonkey) {
