@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <jni.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/director.h"
 #include "engine/render/image.h"
 #include "host/jni/java_strings.h"
@@ -33,9 +36,10 @@ using testing::HasSubstr;
 // A real JVM with the classes of Phone.java. It can be made only once in a process.
 class Java : public testing::Test {
  protected:
+  explicit Java(std::string classPath = SB_PHONE_JAR) : classPath_("-Djava.class.path=" + std::move(classPath)) {}
+
   void SetUp() override {
-    JavaVMOption options[] = {{const_cast<char*>("-Djava.class.path=" SB_PHONE_JAR)},
-                              {const_cast<char*>("-Xcheck:jni")}};
+    JavaVMOption options[] = {{classPath_.data()}, {const_cast<char*>("-Xcheck:jni")}};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
     JavaVM* machine = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&java), &arguments), JNI_OK);
@@ -46,8 +50,7 @@ class Java : public testing::Test {
 
   template <class... Arguments>
   bool tryCall(const std::string& className, const char* method, const char* signature, Arguments... arguments) {
-    const std::string_view service = SB_JAVA_SERVICE_CLASS;
-    const jclass type = java->FindClass((std::string(service.substr(0, service.rfind('/') + 1)) + className).c_str());
+    const jclass type = findClass(className);
     java->CallStaticVoidMethod(type, java->GetStaticMethodID(type, method, signature), arguments...);
     const bool threw = java->ExceptionCheck();
     if (threw) java->ExceptionDescribe();
@@ -68,15 +71,31 @@ class Java : public testing::Test {
     for (; seconds > 0; seconds -= 0.1) call("NativeGame", "frame", "(D)V", 0.1);
   }
 
+  /// What the service class has been asked since the last time, a line a call.
   std::string takeCalls() {
-    const jclass service = java->FindClass(SB_JAVA_SERVICE_CLASS);
+    const jclass asked = findClass("Asked");
     const auto calls =
-        java->CallStaticObjectMethod(service, java->GetStaticMethodID(service, "takeCalls", "()Ljava/lang/String;"));
+        java->CallStaticObjectMethod(asked, java->GetStaticMethodID(asked, "take", "()Ljava/lang/String;"));
     return java->ExceptionCheck() ? "" : toUtf8(*java, static_cast<jstring>(calls));
   }
 
   TemporaryFolder data;
   JNIEnv* java = nullptr;
+
+ private:
+  /// One of the package of the service class.
+  jclass findClass(const std::string& name) {
+    const std::string_view service = SB_JAVA_SERVICE_CLASS;
+    return java->FindClass((std::string(service.substr(0, service.rfind('/') + 1)) + name).c_str());
+  }
+
+  std::string classPath_;
+};
+
+// The same, with the service class of FewMethods.java ahead of the whole one on the class path.
+class JavaWithFewMethods : public Java {
+ protected:
+  JavaWithFewMethods() : Java(SB_FEW_METHODS_JAR ":" SB_PHONE_JAR) {}
 };
 
 TEST_F(Java, LaunchesTakesATouchAndGoesThroughTheSplash) {
@@ -146,7 +165,50 @@ TEST_F(Java, WritesThePhotoWhereThePhoneSaysAndThenTellsIt) {
   EXPECT_EQ(Image::load((data / "照片📷.png").string()).value().height(), 1210);
 }
 
-TEST_F(Java, GoesOnAfterAMethodThatIsMissingOrThrows) {
+// Through the game's own callers, so that a name or signature that is wrong on either side finds no method and leaves
+// no note.
+TEST_F(Java, ReachesEachMethodOfTheServiceClass) {
+  ASSERT_TRUE(start());
+  ScreenManager::getInstance()->changeScene(CURRENTSCENE::Reserved, false);
+  SDKManager& phone = *SDKManager::getInstance();
+  const auto setLanguage = [](int language) {
+    LanguageManager::getInstance()->setCurrentLanguage(static_cast<LANGUAGE_TYPE>(language));
+  };
+  const std::pair<const char*, std::function<void()>> methods[] = {
+      {"getLanguage", [&] { phone.getLanguage(); }},
+      {"ChangeLanguage_cn", [&] { setLanguage(1); }},
+      {"ChangeLanguage_en", [&] { setLanguage(2); }},
+      {"showSplash", [&] { phone.showSplash(); }},
+      {"onAllInit", [&] { phone.onAllInit(); }},
+      {"showBanner", [&] { phone.showBanner(); }},
+      {"hideBanner", [&] { phone.hideBanner(); }},
+      {"getBannerHeight", [&] { EXPECT_EQ(phone.getBannerHeight(), 96); }},
+      {"showInterstitial", [&] { phone.showATInterstial(); }},
+      {"showATInterstitial",
+       [&] {
+         call("ADATInterstialManager", "onInterstitialSuccess");
+         phone.showATInterstial();
+       }},
+      {"showRewardVideo", [&] { phone.showRewardVideo(); }},
+      {"showCommon", [&] { phone.showCommon(); }},
+      {"onCommon", [&] { phone.onCommon(); }},
+      {"onYinSiZhengCe", [&] { phone.onYinSiZhengCe(); }},
+      {"onYinSiZhengCeErTong", [&] { phone.onYinSiZhengCeErTong(); }},
+      {"ShowZfcmJiSuan", [&] { phone.ShowZfcmJiSuan(); }},
+      {"onApp link 4", [&] { phone.onApp("link", "package", false); }},
+      {"onDownApp package", [&] { phone.onApp("link", "package", true); }},
+      {"getSDPictures", [&] { EXPECT_EQ(phone.getSDPictures(), (data / "照片📷.png").string()); }},
+      {"savePrintScreen", [&] { phone.savePrintScreen(); }},
+      {"onExit", [&] { phone.onExit(); }},
+  };
+  for (const auto& [note, reach] : methods) {
+    takeCalls();
+    reach();
+    EXPECT_THAT(takeCalls(), HasSubstr(std::string(note) + "\n")) << "no method found";
+  }
+}
+
+TEST_F(JavaWithFewMethods, GoesOnAfterAMethodThatIsMissingOrThrows) {
   ASSERT_TRUE(start());
   takeCalls();
   SDKManager::getInstance()->ShowZfcmJiSuan();
