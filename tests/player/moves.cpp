@@ -71,6 +71,8 @@ void carryTo(Hand& hand, const Node* target, Vec2 tip) {
 }
 
 void rub(Hand& hand, const Node* target, Vec2 tip, float spacing, const std::function<bool()>& isDone) {
+  // The way here may have finished the step: that uses the copy up, and may take the target away.
+  if (!copyInHand()) return;
   if (!target) throw Stuck("there is nothing to rub");
   const Rect box = target->getWorldBox();
   letCopySettle(hand);

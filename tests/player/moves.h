@@ -20,7 +20,8 @@ Node* copyInHand();
 void carryTo(Hand& hand, Vec2 point, Vec2 tip = kCopyCentre);
 /// The same, to the target's position.
 void carryTo(Hand& hand, const Node* target, Vec2 tip = kCopyCentre);
-/// Rubs that point of the copy over the target's box once, or until `isDone` or the copy is used up.
+/// Rubs that point of the copy over the target's box once, or until `isDone` or the copy is used up. Does nothing
+/// when the copy is used up already, as the target may have gone with it.
 void rub(Hand& hand, const Node* target, Vec2 tip = kCopyCentre, float spacing = 24,
          const std::function<bool()>& isDone = {});
 
