@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/layers/effect_layer.h"
+#include "shell/router/screen_manager.h"
 #include "toolkit/bar/game_ui_view.h"
 #include "toolkit/gesture/swipe_prompt.h"
 #include "toolkit/list/item_list_view.h"
@@ -155,9 +156,10 @@ void tapTool(Hand& hand, std::string_view name) {
 }
 
 void liftTool(Hand& hand, std::string_view name) {
+  // In design points, at the scale that the screen is drawn at, which is also how the panel measures a lift.
   constexpr float kLift = 100;
   hand.press(turnToTool(hand, name));
-  hand.moveTo(hand.position() + Vec2{0, kLift});
+  hand.moveTo(hand.position() + Vec2{0, kLift * ScreenManager::getScreenSmallScale()});
 }
 
 Node* currentBarTool() {
