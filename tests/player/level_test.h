@@ -23,6 +23,17 @@ inline std::vector<Options> everyLayout() {
   return layouts;
 }
 
+/// Those, and a small phone and a large one with a notch, whose scales lie far from the design's on either side: there
+/// a gesture that is measured in the wrong scale falls short.
+inline std::vector<Options> levelLayouts() {
+  std::vector<Options> layouts = everyLayout();
+  for (Options phone : {Options{.size = {360, 640}}, Options{.size = {1440, 3200}, .inset = 120}}) {
+    phone.seed = layouts.size() + 1;
+    layouts.push_back(phone);
+  }
+  return layouts;
+}
+
 inline std::string layoutName(const testing::TestParamInfo<Options>& info) {
   return fmt::format("{}x{}{}", info.param.size.width, info.param.size.height, info.param.banner ? "_banner" : "");
 }
@@ -37,10 +48,10 @@ inline void expectPlayedToItsEnd(int scene, const Options& layout) {
 
 }  // namespace sb
 
-/// SB_TEST_LEVEL(Bouquet, 11) plays scene 11 to its end in every layout and finds no resource missing.
+/// SB_TEST_LEVEL(Bouquet, 11) plays scene 11 to its end in the layouts of a level and finds no resource missing.
 #define SB_TEST_LEVEL(Name, scene)                                 \
   using Name##Layouts = testing::TestWithParam<sb::Options>;       \
   TEST_P(Name##Layouts, IsPlayedToItsEnd) {                        \
     sb::expectPlayedToItsEnd(static_cast<int>(scene), GetParam()); \
   }                                                                \
-  INSTANTIATE_TEST_SUITE_P(, Name##Layouts, testing::ValuesIn(sb::everyLayout()), sb::layoutName)
+  INSTANTIATE_TEST_SUITE_P(, Name##Layouts, testing::ValuesIn(sb::levelLayouts()), sb::layoutName)

@@ -60,7 +60,11 @@ int largestDifference(const Image& one, const Image& other) {
   return largest;
 }
 
-TEST_P(ShowLayouts, FullZoomHoldsBothFacesClearOfTheControls) {
+// In the layouts that every screen is tried in: the zoom adds the same to the scale at every size of window, so it
+// brings the faces up less far in a larger one.
+using ZoomLayouts = testing::TestWithParam<Options>;
+
+TEST_P(ZoomLayouts, FullZoomHoldsBothFacesClearOfTheControls) {
   Visit visit(GetParam());
   visit.zoomIn();
   const Rect window = visit.game.window();
@@ -74,6 +78,8 @@ TEST_P(ShowLayouts, FullZoomHoldsBothFacesClearOfTheControls) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ZoomLayouts, testing::ValuesIn(everyLayout()), layoutName);
 
 TEST(Show, PhotoIsTheZoomedCoupleAsDressedWithNoFrameOrButtons) {
   DataManager::getInstance()->set_gk2_nan_buliao_yanse(3);
