@@ -13,6 +13,11 @@ constexpr char kProtocols[] = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr int kAwaitStepMilliseconds = 20;
 
+// A write error comes only from `receive`, which refuses an answer that is too long.
+bool isPermanent(CURLcode result) {
+  return result == CURLE_WRITE_ERROR || result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT;
+}
+
 }  // namespace
 
 // One request on its way.
@@ -53,6 +58,7 @@ struct HttpClient::Transfer {
     HttpResponse response{.status = static_cast<int>(status)};
     if (result != CURLE_OK) {
       response.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
+      response.permanent = isPermanent(result);
     } else if (status / 100 != 2) {
       response.error = fmt::format("status {}", status);
     } else {

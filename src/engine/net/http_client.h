@@ -16,6 +16,9 @@ struct HttpResponse {
   std::string body;
   // Why it did not succeed.
   std::string error;
+  // Sending the request again would fail it the same way: the answer was too long, or the address is not one that
+  // is spoken.
+  bool permanent = false;
 };
 
 struct HttpRequest {

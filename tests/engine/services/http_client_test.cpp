@@ -64,22 +64,29 @@ TEST_F(Http, GetsPostsAndFollowsRedirects) {
   EXPECT_TRUE(fetch({.method = HttpRequest::Method::Post, .url = base + "/echo"}).succeeded);
 }
 
-TEST_F(Http, FailsWithAReason) {
-  const std::pair<std::string, const char*> cases[] = {
-      {base + "/absent", "404"},
-      {base + "/endless", "too long"},
-      {base + "/loop", "redirects"},
-      {"file:///etc/passwd", "protocol"},
-      {base + "/go?to=ftp://127.0.0.1:1/", "protocol"},
-      {"http://127.0.0.1:1/", "connect"},
-      {"", "URL"},
+TEST_F(Http, FailsWithAReasonAndSaysWhetherTryingAgainCouldHelp) {
+  const struct {
+    std::string url;
+    const char* reason;
+    bool permanent;
+  } cases[] = {
+      {base + "/absent", "404", false},
+      {base + "/endless", "too long", true},
+      {base + "/loop", "redirects", false},
+      {"file:///etc/passwd", "protocol", true},
+      {base + "/go?to=ftp://127.0.0.1:1/", "protocol", true},
+      {"http://127.0.0.1:1/", "connect", false},
+      {"", "URL", true},
   };
-  for (const auto& [url, reason] : cases) {
+  for (const auto& [url, reason, permanent] : cases) {
     const HttpResponse response = fetch({.url = url});
     EXPECT_FALSE(response.succeeded) << url;
     EXPECT_THAT(response.error, testing::HasSubstr(reason)) << url;
+    EXPECT_EQ(response.permanent, permanent) << url;
   }
-  EXPECT_THAT(fetch({.url = base + "/stall", .timeout = 50ms}).error, testing::HasSubstr("Timeout"));
+  const HttpResponse late = fetch({.url = base + "/stall", .timeout = 50ms});
+  EXPECT_THAT(late.error, testing::HasSubstr("Timeout"));
+  EXPECT_FALSE(late.permanent);
 }
 
 TEST_F(Http, AStalledRequestIsAwaitedOnceAndHoldsNothingUp) {
