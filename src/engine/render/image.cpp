@@ -67,6 +67,41 @@ PixelRect Image::visibleBounds() const {
   return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
 }
 
+Image Image::shrunkToFit(int side) const {
+  const int longest = std::max(width_, height_);
+  if (longest <= side) return *this;
+  const auto shrunk = [&](int length) {
+    return std::max(1, static_cast<int>(static_cast<std::int64_t>(length) * std::max(side, 1) / longest));
+  };
+  Image small(shrunk(width_), shrunk(height_));
+  for (int row = 0; row < small.height_; ++row) {
+    const int top = row * height_ / small.height_;
+    const int bottom = (row + 1) * height_ / small.height_;
+    for (int x = 0; x < small.width_; ++x) {
+      const int left = x * width_ / small.width_;
+      const int right = (x + 1) * width_ / small.width_;
+      // The colours are weighed by alpha, so that the colour of a clear pixel does not bleed into its neighbours.
+      std::uint64_t weighed[3] = {};
+      std::uint64_t alphas = 0;
+      for (int from = top; from < bottom; ++from) {
+        for (int across = left; across < right; ++across) {
+          const auto old = pixel(across, from);
+          for (int channel = 0; channel < 3; ++channel) weighed[channel] += std::uint64_t{old[channel]} * old[3];
+          alphas += old[3];
+        }
+      }
+      const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+      const auto mean = small.pixel(x, row);
+      mean[3] = static_cast<std::uint8_t>((alphas + count / 2) / count);
+      if (alphas == 0) continue;
+      for (int channel = 0; channel < 3; ++channel) {
+        mean[channel] = static_cast<std::uint8_t>((weighed[channel] + alphas / 2) / alphas);
+      }
+    }
+  }
+  return small;
+}
+
 void Image::flipRows() {
   for (int upper = 0, lower = height_ - 1; upper < lower; ++upper, --lower) {
     std::swap_ranges(&bytes_[offset(0, upper)], &bytes_[offset(0, upper + 1)], &bytes_[offset(0, lower)]);

@@ -68,6 +68,9 @@ class Image {
 
   /// The smallest block that holds every pixel that is not fully transparent.
   PixelRect visibleBounds() const;
+  /// The image made small enough to fit a square of `side` pixels, of nearly the same shape; each new pixel is the
+  /// mean of the block of old ones that it covers, by their alpha. A copy, if it fits as it is.
+  Image shrunkToFit(int side) const;
 
   void flipRows();
   /// Turns pixels that were drawn with premultiplied alpha into the straight ones that an image holds.

@@ -54,5 +54,23 @@ TEST(ImageTest, RefusesWhatIsCutShortOrTooLarge) {
   for (const std::string& bytes : refused) EXPECT_FALSE(Image::decode(bytes)) << "case " << &bytes - refused;
 }
 
+TEST(ImageTest, ShrinksToFitASquareByTheMeanOfWhatEachPixelCovers) {
+  Image image = filled(512, 256, kNothing);
+  fill(image, {0, 0, 256, 256}, kRed);
+  fill(image, {256, 0, 256, 128}, {0, 255, 0, 0});
+  const Image small = image.shrunkToFit(140);
+  ASSERT_EQ(small.width(), 140);
+  ASSERT_EQ(small.height(), 70);
+  EXPECT_THAT(colorAt(small, 0, 0), IsNear(kRed));
+  EXPECT_THAT(colorAt(small, 139, 69), IsNear(kNothing));
+  // The clear green is not mixed in, since it does not show.
+  Image half = filled(2, 1, kRed);
+  fill(half, {1, 0, 1, 1}, {0, 255, 0, 0});
+  EXPECT_THAT(colorAt(half.shrunkToFit(1), 0, 0), IsNear(Rgba{255, 0, 0, 128}));
+
+  EXPECT_EQ(image.shrunkToFit(512), image);
+  EXPECT_EQ(filled(1000, 3, kBlue).shrunkToFit(100).height(), 1);
+}
+
 }  // namespace
 }  // namespace sb
