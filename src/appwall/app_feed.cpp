@@ -14,17 +14,24 @@
 namespace sb {
 namespace {
 
-constexpr float kRetrySeconds[] = {1, 2, 4, 8, 16};
+/// A phone that is offline at launch may come online at any time, so a failed request is sent again for the whole
+/// run: soon at first, and then seldom enough to cost nothing.
+constexpr float kEarlyRetrySeconds[] = {1, 2, 4, 8, 16};
+constexpr float kLateRetrySeconds = 60;
 constexpr int kLongestIconSide = 512;
 constexpr std::string_view kNeutralIcon = "apps/no_icon.png";
 
-/// `onDone` gets the body, or null once the last attempt has failed.
+float pauseAfter(std::size_t failures) {
+  return failures < std::size(kEarlyRetrySeconds) ? kEarlyRetrySeconds[failures] : kLateRetrySeconds;
+}
+
+/// Sends the request until it succeeds or fails for good. `onDone` gets the body, or null for a failure for good.
 void fetch(const std::string& url, const std::function<void(const std::string*)>& onDone, std::size_t failures = 0) {
   const auto onResponse = [=](const HttpResponse& response) {
     if (response.succeeded) return onDone(&response.body);
     logLine("http fail: {}", response.error);
-    if (failures == std::size(kRetrySeconds)) return onDone(nullptr);
-    runningScene()->run(after(kRetrySeconds[failures], [=] { fetch(url, onDone, failures + 1); }));
+    if (response.permanent) return onDone(nullptr);
+    runningScene()->run(after(pauseAfter(failures), [=] { fetch(url, onDone, failures + 1); }));
   };
   HttpClient::getInstance().send({.url = url, .onResponse = onResponse});
 }
@@ -44,10 +51,7 @@ void AppFeed::request(std::function<void(const std::vector<APP_TYPE>&)> onAnswer
   if (requested_) return;
   requested_ = true;
   fetch(webServiceUrl(fmt::format("/port/api/appList?type={}", type_)), [this, onAnswer](const std::string* body) {
-    if (!body) {
-      requested_ = false;
-      return;
-    }
+    if (!body) return;
     const std::vector<APP_TYPE> listed = parseAppList(*body);
     for (const APP_TYPE& app : listed) add(app);
     received_ = !listed.empty();
@@ -89,7 +93,7 @@ void AppFeed::onResponseCallbackApp(std::string_view name, const std::string* bo
   for (APP_TYPE& app : apps_) {
     if (app.app_name != name) continue;
     app.icon = icon;
-    logLine("http png success");
+    if (body) logLine("http png success");
   }
 }
 

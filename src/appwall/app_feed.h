@@ -10,8 +10,9 @@
 
 namespace sb {
 
-/// One of the web service's lists of apps, with their icons. A request that fails is sent again after longer and
-/// longer pauses, and given up after half a minute. Once the list is received, its records stay where they are.
+/// One of the web service's lists of apps, with their icons. A request that fails is sent again, after longer and
+/// longer pauses and then once a minute, until it succeeds or fails for good. Once the list is received, its records
+/// stay where they are.
 class AppFeed {
  public:
   /// `word` names the list in the log, `type` at the service.
@@ -27,14 +28,15 @@ class AppFeed {
   /// The first app of that name, or null.
   const APP_TYPE* findByName(std::string_view name) const;
 
-  /// Asks for the icon of an app, unless that has been done. One that cannot be had becomes a neutral picture.
+  /// Asks for the icon of an app, unless that has been done. One that fails for good, or does not decode, becomes a
+  /// neutral picture.
   void addPngHttp(int index);
   /// Asks for the last icon that is still missing; false when none is.
   bool requestMissingIcon();
 
  private:
   void add(const APP_TYPE& app);
-  /// Gives the apps of that name their icon; `body` is null if it could not be fetched.
+  /// Gives the apps of that name their icon; `body` is null if it failed for good.
   void onResponseCallbackApp(std::string_view name, const std::string* body);
 
   std::string_view word_;

@@ -6,6 +6,7 @@
 #include "appwall/app_manager.h"
 #include "appwall/listing.h"
 #include "appwall/shopper.h"
+#include "engine/net/http_client.h"
 #include "engine/render/image_codecs.h"
 #include "engine/render/texture_cache.h"
 #include "engine/widget/text.h"
@@ -18,6 +19,15 @@ namespace sb {
 namespace {
 
 constexpr int kMap = 4;
+/// What the game takes of an answer.
+const std::size_t kLongestAnswer = HttpRequest{}.maxResponseBytes;
+
+/// How often the text is in the log.
+long timesIn(const std::string& log, std::string_view text) {
+  long count = 0;
+  for (std::size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}
 
 class Service : public testing::Test {
  protected:
@@ -34,8 +44,12 @@ class Service : public testing::Test {
         answer.body = body;
       });
       server.Get("/icon", [this](auto&, auto& answer) {
-        ++iconRequests;
+        if (++iconRequests <= failingIconRequests) answer.status = 503;
         answer.body = *encodePng(Image(8, 8));
+      });
+      server.Get("/long", [this](auto&, auto& answer) {
+        ++longRequests;
+        answer.body = std::string(kLongestAnswer + 1, 'x');
       });
       server.Get("/huge", [](auto&, auto& answer) { answer.body = *encodePng(Image(2000, 8)); });
       server.Get("/broken", [](auto&, auto& answer) { answer.body = encodePng(Image(8, 8))->substr(0, 40); });
@@ -73,7 +87,9 @@ class Service : public testing::Test {
   std::atomic<bool> noAppsToLeaveFor = false;
   std::atomic<int> failingListRequests = 0;
   std::atomic<int> listRequests = 0;
+  std::atomic<int> failingIconRequests = 0;
   std::atomic<int> iconRequests = 0;
+  std::atomic<int> longRequests = 0;
   std::optional<Game> game;
   std::optional<Shopper> player;
 
@@ -118,18 +134,49 @@ TEST_F(Service, IconsAreOnlyFetchedInTheBackgroundOnceEveryListHasCome) {
   EXPECT_EQ(iconRequests, 4);
 }
 
-TEST_F(Service, AFailingListIsTriedAtDoublingPausesAndThenGivenUp) {
+TEST_F(Service, AFailingListIsTriedAtDoublingPausesAndThenOnceAMinuteUntilItComes) {
   failingListRequests = 1000;
   launch(listingOf(1));
-  for (int attempts = 1; const double second : {0, 1, 3, 7, 15, 31}) {
+  for (int attempts = 1; const double second : {0, 1, 3, 7, 15, 31, 91, 151, 211}) {
     player->wait(second - 0.3 - game->seconds());
     EXPECT_EQ(listRequests, 3 * (attempts - 1)) << second;
     player->wait(0.6);
     EXPECT_EQ(listRequests, 3 * attempts++) << second;
   }
-  player->wait(60);
-  EXPECT_EQ(listRequests, 18);
+  failingListRequests = 0;
+  player->wait(61);
+  EXPECT_EQ(listRequests, 30);
+  EXPECT_EQ(openAndCloseEveryPanel(), 1u + 1u);
+}
+
+TEST_F(Service, AListTooLongIsAFinalAnswer) {
+  launch(std::string(kLongestAnswer + 1, ' '));
+  player->wait(600);
+  EXPECT_EQ(listRequests, 3);
   EXPECT_EQ(openAndCloseEveryPanel(), 0u);
+}
+
+TEST_F(Service, AFailingIconIsTriedUntilItComesAndItsSlotWaitsMeanwhile) {
+  failingIconRequests = 6;
+  testing::internal::CaptureStderr();
+  launch(listingOf(1));
+  player->wait(60);
+  Node* dialog = player->openExitDialog();
+  EXPECT_THAT(filledSlots(dialog), IsEmpty());
+  EXPECT_TRUE(sight::find(dialog, "app_loading"));
+  // The icons of the other lists wait for the first, one at a time.
+  EXPECT_EQ(iconRequests, 6);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(timesIn(log, "http fail: status 503"), 6);
+  EXPECT_EQ(timesIn(log, "http png success"), 0);
+
+  player->wait(35);
+  EXPECT_THAT(filledSlots(dialog), SizeIs(1));
+  EXPECT_EQ(iconRequests, 7 + 2);
+  const Ref<Texture> neutral = TextureCache::getInstance().get("apps/no_icon.png");
+  for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
+    EXPECT_NE((*feed)[0].icon.get(), neutral.get());
+  }
 }
 
 TEST_F(Service, AnOpenWallFillsWhenTheListsComeLate) {
@@ -163,18 +210,23 @@ TEST_F(Service, AnIconThatCannotBeHadIsNeutralAndHoldsUpNoOther) {
   const auto app = [](std::string_view name, std::string_view icon) {
     return entry(name, fmt::format(R"("app_image":"{}",)", icon));
   };
+  testing::internal::CaptureStderr();
   launch(listing({app("huge", "@/huge"), app("broken", "@/broken"), app("sound", "@/icon"),
-                  app("local", "file://" SB_RESOURCES_DIR "/kit/close.png")}));
+                  app("local", "file://" SB_RESOURCES_DIR "/kit/close.png"), app("long", "@/long")}));
   Node* dialog = player->openExitDialog();
   player->wait(35);
   EXPECT_THAT(filledSlots(dialog), SizeIs(3));
   const Ref<Texture> neutral = TextureCache::getInstance().get("apps/no_icon.png");
-  for (int index = 0; index < 4; ++index) {
+  for (int index = 0; index < 5; ++index) {
     const APP_TYPE& shown = apps().tuichuApps[index];
     ASSERT_TRUE(shown.icon) << shown.app_name;
     EXPECT_EQ(shown.icon.get() == neutral.get(), shown.app_name != "sound") << shown.app_name;
   }
-  // The other lists are still trying their bad icons, which holds up no panel's closing.
+  // An icon too long is asked for once in each list, and logged as a failure alone.
+  EXPECT_EQ(longRequests, 3);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(timesIn(log, "http fail: the answer is too long"), 3);
+  EXPECT_EQ(timesIn(log, "http png success"), 3 * 3);
   openAndCloseEveryPanel();
 }
 
