@@ -1,6 +1,7 @@
 #include "appwall/app_feed.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/action/actions.h"
@@ -21,6 +22,9 @@ constexpr float kLateRetrySeconds = 60;
 constexpr int kLongestIconSide = 512;
 constexpr std::string_view kNeutralIcon = "apps/no_icon.png";
 
+/// The frame of an icon is this many points of the panels' canvas at most, in every view.
+constexpr float kLargestFramePoints = 140;
+
 float pauseAfter(std::size_t failures) {
   return failures < std::size(kEarlyRetrySeconds) ? kEarlyRetrySeconds[failures] : kLateRetrySeconds;
 }
@@ -36,9 +40,15 @@ void fetch(const std::string& url, const std::function<void(const std::string*)>
   HttpClient::getInstance().send({.url = url, .onResponse = onResponse});
 }
 
+/// Every view fits the panels' canvas into the window by its height or by its width, so none draws an icon wider than
+/// this many window points; and on a phone a point is a pixel.
+int largestIconPixels() {
+  return static_cast<int>(std::ceil(kLargestFramePoints * windowSize().width / kPanelDesignSize.width));
+}
+
 Ref<Texture> iconFrom(const std::string* body) {
   const std::optional<Image> image = body ? Image::decode(*body, kLongestIconSide) : std::nullopt;
-  return image ? make<Texture>(*image) : TextureCache::getInstance().get(kNeutralIcon);
+  return image ? make<Texture>(image->shrunkToFit(largestIconPixels())) : TextureCache::getInstance().get(kNeutralIcon);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class AppFeed {
   /// The first app of that name, or null.
   const APP_TYPE* findByName(std::string_view name) const;
 
-  /// Asks for the icon of an app, unless that has been done. One that fails for good, or does not decode, becomes a
-  /// neutral picture.
+  /// Asks for the icon of an app, unless that has been done. It is kept at the size of the largest place where it is
+  /// drawn. One that fails for good, or does not decode, becomes a neutral picture.
   void addPngHttp(int index);
   /// Asks for the last icon that is still missing; false when none is.
   bool requestMissingIcon();

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -18,15 +19,36 @@
 namespace sb {
 namespace {
 
+constexpr int kHome = 2;
 constexpr int kMap = 4;
 /// What the game takes of an answer.
 const std::size_t kLongestAnswer = HttpRequest{}.maxResponseBytes;
+
+/// An opaque icon of the largest size that the service may send.
+const std::string& largeIcon() {
+  static const std::string png = [] {
+    Image image(512, 512);
+    std::ranges::fill(image.bytes(), 255);
+    return *encodePng(image);
+  }();
+  return png;
+}
 
 /// How often the text is in the log.
 long timesIn(const std::string& log, std::string_view text) {
   long count = 0;
   for (std::size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++count;
   return count;
+}
+
+/// The most window points that one pixel of an icon below the node is stretched over, across.
+float mostPointsPerIconPixel(Node* below) {
+  float most = 0;
+  for (Node* icon : sight::findAllIf(below, [](Node& node) { return node.getZ() == -1 && node.getName().empty(); })) {
+    const float across = sight::pointOf(*icon, {1, 0.5f}).x - sight::pointOf(*icon, {0, 0.5f}).x;
+    most = std::max(most, across / icon->getContentSize().width);
+  }
+  return most;
 }
 
 class Service : public testing::Test {
@@ -47,6 +69,7 @@ class Service : public testing::Test {
         if (++iconRequests <= failingIconRequests) answer.status = 503;
         answer.body = *encodePng(Image(8, 8));
       });
+      server.Get("/large", [](auto&, auto& answer) { answer.body = largeIcon(); });
       server.Get("/long", [this](auto&, auto& answer) {
         ++longRequests;
         answer.body = std::string(kLongestAnswer + 1, 'x');
@@ -177,6 +200,29 @@ TEST_F(Service, AFailingIconIsTriedUntilItComesAndItsSlotWaitsMeanwhile) {
   for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
     EXPECT_NE((*feed)[0].icon.get(), neutral.get());
   }
+}
+
+TEST_F(Service, IconsAreKeptAtTheSizeOfTheLargestPlaceWhereTheyAreDrawn) {
+  options = {.size = {1080, 2400}};
+  launch(listingOf(130, R"("app_image":"@/large",)"));
+  player->wait(10);
+  for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
+    for (int index = 0; index < feed->size(); ++index) ASSERT_TRUE((*feed)[index].icon) << index;
+  }
+  EXPECT_LT(Texture::totalBytes(), 100u << 20);
+
+  // No view stretches a pixel of an icon over more than a pixel of the window, and the exit dialog nearly does.
+  const auto unstretched = [](float least) { return testing::AllOf(testing::Gt(least), testing::Le(1)); };
+  game->open(kHome);
+  player->wait(4);
+  EXPECT_THAT(mostPointsPerIconPixel(sight::find("addMoreView")), unstretched(0));
+  game->open(kMap);
+  EXPECT_THAT(mostPointsPerIconPixel(player->openYouMayLike()), unstretched(0));
+  Node* dialog = player->openExitDialog();
+  EXPECT_THAT(mostPointsPerIconPixel(dialog), unstretched(0.99f));
+  Node* wall = player->openWallWith(sight::find(dialog, "more_apps"));
+  player->wait(5);
+  EXPECT_THAT(mostPointsPerIconPixel(wall), unstretched(0));
 }
 
 TEST_F(Service, AnOpenWallFillsWhenTheListsComeLate) {
