@@ -72,7 +72,7 @@ void AppFeed::request(std::function<void(const std::vector<APP_TYPE>&)> onAnswer
 void AppFeed::add(const APP_TYPE& app) {
   if (isInstalled(app)) return logLine("AppList : package_name = {} is installed", app.package);
   logLine("AppList : package_name = {} is not installed", app.package);
-  if (std::ranges::count(apps_, app.app_link, &APP_TYPE::app_link) > 0) return;
+  if (std::ranges::count(apps_, app.app_link, &APP_TYPE::app_link) > 0 || apps_.size() == kMostAppsInList) return;
   logLine("AppList : http_{}_app", word_);
   apps_.push_back(app);
   logLine("http {}_app name:{}\niamge:{}\nimage1:{}\nimage2:{}", word_, app.app_name, app.app_image, app.ac_image1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 #include "appwall/app_list.h"
 
 namespace sb {
+
+/// Every app that a list keeps costs an icon in memory, so a list keeps no more; installed apps are not kept.
+inline constexpr std::size_t kMostAppsInList = 120;
 
 /// One of the web service's lists of apps, with their icons. A request that fails is sent again, after longer and
 /// longer pauses and then once a minute, until it succeeds or fails for good. Once the list is received, its records

@@ -56,7 +56,6 @@ std::vector<APP_TYPE> parseAppList(std::string_view body) {
   std::vector<APP_TYPE> apps;
   for (const Json& entry : entries->GetArray()) {
     if (std::optional<APP_TYPE> app = readApp(entry)) apps.push_back(std::move(*app));
-    if (apps.size() == kMostAppsInList) break;
   }
   return apps;
 }

@@ -26,9 +26,6 @@ struct APP_TYPE {
   std::string package;
 };
 
-/// Every listed app costs an icon in memory, so the rest of a longer list is left unread.
-inline constexpr std::size_t kMostAppsInList = 120;
-
 /// The apps of an answer of the form {"data": {"apps": [...]}}, without their icons. Any bytes will do: what is not
 /// such an answer holds no apps, and an entry that lacks one of its texts is skipped.
 std::vector<APP_TYPE> parseAppList(std::string_view body);

@@ -19,7 +19,6 @@ TEST(AppList, KeepsTheSoundEntriesOfAnAnswer) {
                  Field(&APP_TYPE::is_recommend, recommended));
   };
   EXPECT_THAT(apps, ElementsAre(app("full", 7, true), app("odd\xff", 0, false)));
-  EXPECT_EQ(parseAppList(listingOf(5000)).size(), kMostAppsInList);
 }
 
 TEST(AppList, FindsNoAppsInRubbish) {

@@ -202,6 +202,16 @@ TEST_F(Service, AFailingIconIsTriedUntilItComesAndItsSlotWaitsMeanwhile) {
   }
 }
 
+TEST_F(Service, AListKeepsItsFirstAppsThatAreNotInstalled) {
+  launch(listingOf(kMostAppsInList + 10), "app0,app1,app2,app3,app4,app5,app6,app7,app8,app9");
+  player->wait(1);
+  for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
+    ASSERT_EQ(feed->size(), kMostAppsInList);
+    EXPECT_EQ((*feed)[0].app_name, "app10");
+    EXPECT_EQ((*feed)[kMostAppsInList - 1].app_name, fmt::format("app{}", kMostAppsInList + 9));
+  }
+}
+
 TEST_F(Service, IconsAreKeptAtTheSizeOfTheLargestPlaceWhereTheyAreDrawn) {
   options = {.size = {1080, 2400}};
   launch(listingOf(130, R"("app_image":"@/large",)"));
