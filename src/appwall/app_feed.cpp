@@ -18,6 +18,7 @@ namespace {
 /// A phone that is offline at launch may come online at any time, so a failed request is sent again for the whole
 /// run: soon at first, and then seldom enough to cost nothing.
 constexpr float kEarlyRetrySeconds[] = {1, 2, 4, 8, 16};
+constexpr std::size_t kEarlyTries = std::size(kEarlyRetrySeconds) + 1;
 constexpr float kLateRetrySeconds = 60;
 constexpr int kLongestIconSide = 512;
 constexpr std::string_view kNeutralIcon = "apps/no_icon.png";
@@ -29,12 +30,14 @@ float pauseAfter(std::size_t failures) {
   return failures < std::size(kEarlyRetrySeconds) ? kEarlyRetrySeconds[failures] : kLateRetrySeconds;
 }
 
-/// Sends the request until it succeeds or fails for good. `onDone` gets the body, or null for a failure for good.
+/// Sends the request until it succeeds or fails for good. `onDone` gets the body when it comes, and null when the
+/// request fails for good, or once the early tries have failed, since the body may then be long in coming.
 void fetch(const std::string& url, const std::function<void(const std::string*)>& onDone, std::size_t failures = 0) {
   const auto onResponse = [=](const HttpResponse& response) {
     if (response.succeeded) return onDone(&response.body);
     logLine("http fail: {}", response.error);
-    if (response.permanent) return onDone(nullptr);
+    if (response.permanent || failures + 1 == kEarlyTries) onDone(nullptr);
+    if (response.permanent) return;
     runningScene()->run(after(pauseAfter(failures), [=] { fetch(url, onDone, failures + 1); }));
   };
   HttpClient::getInstance().send({.url = url, .onResponse = onResponse});

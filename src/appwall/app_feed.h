@@ -33,14 +33,15 @@ class AppFeed {
   const APP_TYPE* findByName(std::string_view name) const;
 
   /// Asks for the icon of an app, unless that has been done. It is kept at the size of the largest place where it is
-  /// drawn. One that fails for good, or does not decode, becomes a neutral picture.
+  /// drawn. One that does not decode, fails for good or fails its early tries becomes a neutral picture; the last is
+  /// still asked for, and replaced when it comes.
   void addPngHttp(int index);
   /// Asks for the last icon that is still missing; false when none is.
   bool requestMissingIcon();
 
  private:
   void add(const APP_TYPE& app);
-  /// Gives the apps of that name their icon; `body` is null if it failed for good.
+  /// Gives the apps of that name their icon; `body` is null if it failed for good or for now.
   void onResponseCallbackApp(std::string_view name, const std::string* body);
 
   std::string_view word_;

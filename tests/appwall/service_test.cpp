@@ -179,24 +179,22 @@ TEST_F(Service, AListTooLongIsAFinalAnswer) {
   EXPECT_EQ(openAndCloseEveryPanel(), 0u);
 }
 
-TEST_F(Service, AFailingIconIsTriedUntilItComesAndItsSlotWaitsMeanwhile) {
+TEST_F(Service, AFailingIconIsAGiftBoxAfterHalfAMinuteAndIsTriedUntilItComes) {
   failingIconRequests = 6;
   testing::internal::CaptureStderr();
   launch(listingOf(1));
   player->wait(60);
-  Node* dialog = player->openExitDialog();
-  EXPECT_THAT(filledSlots(dialog), IsEmpty());
-  EXPECT_TRUE(sight::find(dialog, "app_loading"));
-  // The icons of the other lists wait for the first, one at a time.
-  EXPECT_EQ(iconRequests, 6);
+  const Ref<Texture> neutral = TextureCache::getInstance().get("apps/no_icon.png");
+  EXPECT_EQ(apps().tuichuApps[0].icon.get(), neutral.get());
+  // Those of the other lists came after it, one at a time.
+  EXPECT_EQ(iconRequests, 6 + 2);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(timesIn(log, "http fail: status 503"), 6);
-  EXPECT_EQ(timesIn(log, "http png success"), 0);
+  EXPECT_EQ(timesIn(log, "http png success"), 2);
+  EXPECT_THAT(filledSlots(player->openExitDialog()), SizeIs(1));
 
   player->wait(35);
-  EXPECT_THAT(filledSlots(dialog), SizeIs(1));
-  EXPECT_EQ(iconRequests, 7 + 2);
-  const Ref<Texture> neutral = TextureCache::getInstance().get("apps/no_icon.png");
+  EXPECT_EQ(iconRequests, 6 + 2 + 1);
   for (const AppFeed* feed : {&apps().tuichuApps, &apps().xinApps, &apps().huobaoApps}) {
     EXPECT_NE((*feed)[0].icon.get(), neutral.get());
   }
