@@ -25,6 +25,9 @@ constexpr std::string_view kNeutralIcon = "apps/no_icon.png";
 
 /// The frame of an icon is this many points of the panels' canvas at most, in every view.
 constexpr float kLargestFramePoints = 140;
+/// However wide the window, an icon keeps no more pixels a side, so that three full lists take under 100 MB; it is
+/// then drawn a little larger than it is only in a window over 1,243 points wide.
+constexpr int kMostIconPixels = 256;
 
 float pauseAfter(std::size_t failures) {
   return failures < std::size(kEarlyRetrySeconds) ? kEarlyRetrySeconds[failures] : kLateRetrySeconds;
@@ -46,7 +49,8 @@ void fetch(const std::string& url, const std::function<void(const std::string*)>
 /// Every view fits the panels' canvas into the window by its height or by its width, so none draws an icon wider than
 /// this many window points; and on a phone a point is a pixel.
 int largestIconPixels() {
-  return static_cast<int>(std::ceil(kLargestFramePoints * windowSize().width / kPanelDesignSize.width));
+  const int widest = static_cast<int>(std::ceil(kLargestFramePoints * windowSize().width / kPanelDesignSize.width));
+  return std::min(widest, kMostIconPixels);
 }
 
 Ref<Texture> iconFrom(const std::string* body) {

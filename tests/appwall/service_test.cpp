@@ -210,6 +210,14 @@ TEST_F(Service, AListKeepsItsFirstAppsThatAreNotInstalled) {
   }
 }
 
+TEST_F(Service, IconsTakeUnder100MegabytesInTheLargestWindow) {
+  options = {.size = {1440, 3200}, .inset = 120};
+  launch(listingOf(130, R"("app_image":"@/large",)"));
+  player->wait(10);
+  ASSERT_TRUE(apps().huobaoApps[0].icon);
+  EXPECT_LT(Texture::totalBytes(), 100u << 20);
+}
+
 TEST_F(Service, IconsAreKeptAtTheSizeOfTheLargestPlaceWhereTheyAreDrawn) {
   options = {.size = {1080, 2400}};
   launch(listingOf(130, R"("app_image":"@/large",)"));
