@@ -77,6 +77,7 @@ void PrintScreenView::onTouchEnded(const Touch& /*touch*/) {
 }
 
 void PrintScreenView::leave() {
+  beginLeaving();
   getChildByName(kBackdropName)->run(fadeOut(kFadeSeconds));
   getUINode()->run(sequence(flyAway(), call([this] { close(); })));
 }

@@ -124,7 +124,7 @@ void BaseView::addSUINode(const Ref<BaseView>& popup, ADD_UI_TYPE /*type*/) {
 }
 
 void BaseView::removeSUINode(BaseView* popup, ADD_UI_TYPE /*type*/, std::function<void()> done) {
-  popup->leaving_ = true;
+  popup->beginLeaving();
   auto finish = [leaving = Weak(popup), done = std::move(done)] {
     if (done) done();
     if (leaving) leaving->removeFromParent();

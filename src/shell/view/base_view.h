@@ -98,6 +98,10 @@ class BaseView : public Node {
   virtual void onRun() {}
   void onEnter() override { setTouchEnabled(true); }
 
+  /// From now on the view acts on no touch, though it still keeps them from what lies beneath it; for a popup that
+  /// has begun to close.
+  void beginLeaving() { leaving_ = true; }
+
   /// Loads a scene file, adds it and makes it the UI node.
   Node* loadUI(const std::string& path, ALIGNTYPE align, SCALETYPE scale, Size design = kDesignSize);
   /// Loads a scene file, adds it behind everything else and makes it the background node.

@@ -117,6 +117,20 @@ TEST(Show, EachCaptureIsWrittenOnceAndUnderANewName) {
   EXPECT_EQ(visit.photos().size(), 2u);
 }
 
+TEST(Show, ThePhotoPopupTakesNoTapsOnceItHasBegunToClose) {
+  Visit visit;
+  visit.tap(sight::find("zhaoxiang"));
+  visit.tap(sight::find("zhaoxiang"));
+  const Vec2 close = sight::pointOf(*sight::find("close"));
+  const Vec2 photo = sight::pointOf(*sight::find("photo"));
+  visit.game.takeHostCalls();
+  for (const Vec2 button : {close, photo, close}) visit.player.tap(button);
+  visit.game.wait(2);
+  EXPECT_FALSE(sight::findType("PrintScreenView"));
+  // No photo was taken, and the banner was asked for once.
+  EXPECT_THAT(visit.game.takeHostCalls(), ElementsAre("showBanner"));
+}
+
 TEST(Show, PhoneHearsOfAPhotoOnlyOnceItIsWritten) {
   struct Phone : RecordingHost {
     Phone() : RecordingHost({}, true) {}
