@@ -39,8 +39,9 @@ void fetch(const std::string& url, const std::function<void(const std::string*)>
   const auto onResponse = [=](const HttpResponse& response) {
     if (response.succeeded) return onDone(&response.body);
     logLine("http fail: {}", response.error);
-    if (response.permanent || failures + 1 == kEarlyTries) onDone(nullptr);
-    if (response.permanent) return;
+    if (response.permanent) return onDone(nullptr);
+    // The body may be long in coming now; the caller makes do without it meanwhile.
+    if (failures + 1 == kEarlyTries) onDone(nullptr);
     runningScene()->run(after(pauseAfter(failures), [=] { fetch(url, onDone, failures + 1); }));
   };
   HttpClient::getInstance().send({.url = url, .onResponse = onResponse});
