@@ -1,3 +1,13 @@
+# sb_lacking(<sentence>)
+#
+# Stops the configure, as this machine lacks something that the build was asked for. The sentence also goes to the
+# cache, where the scripts read it so as to say it in one plain line.
+unset(SB_LACKING CACHE)
+function(sb_lacking sentence)
+  set(SB_LACKING "${sentence}" CACHE INTERNAL "What this machine lacks for the build that was asked for")
+  message(FATAL_ERROR "${sentence}")
+endfunction()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)

@@ -1,3 +1,25 @@
+# Every test program links GoogleTest and GoogleMock. The test of the JNI bridge, built where the JDK's headers are,
+# also runs a JVM and compiles Java. A machine that has only some of these stops here and names what it lacks, rather
+# than at each program that would link them.
+find_package(GTest QUIET)
+set(lacking)
+if(NOT GTest_FOUND)
+  list(APPEND lacking GoogleTest)
+endif()
+if(NOT TARGET GTest::gmock OR NOT TARGET GTest::gmock_main)
+  list(APPEND lacking GoogleMock)
+endif()
+if(TARGET somethingblue)
+  find_package(Java QUIET COMPONENTS Runtime Development)
+  if(NOT Java_FOUND OR NOT TARGET JNI::JVM)
+    list(APPEND lacking "a whole JDK (java, javac and libjvm)")
+  endif()
+endif()
+if(lacking)
+  list(JOIN lacking " and " names)
+  sb_lacking("The tests need ${names}, which this machine lacks")
+endif()
+
 enable_testing()
 include(GoogleTest)
 

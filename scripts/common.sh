@@ -43,6 +43,19 @@ build() {
     if [[ $argument == -D* ]]; then options+=("$argument"); else targets+=(--target "$argument"); fi
   done
   say "Building the $preset preset (the first time takes some minutes)"
-  (cd "$root" && cmake --preset "$preset" "${options[@]}" --log-level=WARNING >/dev/null &&
-    cmake --build --preset "$preset" "${targets[@]}")
+  (cd "$root" && configure "$preset" "${options[@]}" && cmake --build --preset "$preset" "${targets[@]}")
+}
+
+# configure PRESET [-DNAME=VALUE...]: configures a preset quietly. Where the machine lacks something that was asked
+# for, it says that in one line, as the configure left it in the cache, instead of CMake's report.
+configure() {
+  local preset=$1 report lacking
+  shift
+  if report=$(cmake --preset "$preset" "$@" --log-level=WARNING 2>&1 >/dev/null); then
+    [[ -z $report ]] || printf '%s\n' "$report" >&2
+    return
+  fi
+  lacking=$(sed -n 's/^SB_LACKING:INTERNAL=//p' "build/$preset/CMakeCache.txt" 2>/dev/null)
+  if [[ -n $lacking ]]; then say "$lacking"; else printf '%s\n' "$report" >&2; fi
+  return 1
 }
